@@ -1,0 +1,35 @@
+# Shared warning flags for the project's own targets.
+function(zs_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(ZS_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# An object library from every .cpp under the given folders, less EXCLUDE.
+function(zs_object_library name)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_UNPARSED_ARGUMENTS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${excluded})
+  endforeach()
+  if(NOT sources)
+    # A subsystem not yet written still yields a linkable target.
+    set(stub ${CMAKE_BINARY_DIR}/stubs/${name}.cpp)
+    file(WRITE ${stub} "")
+    set(sources ${stub})
+  endif()
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  zs_warnings(${name})
+endfunction()
+
+# Links the whole game stack (runtime, kit, game) into an executable.
+function(zs_link_stack target)
+  target_link_libraries(${target} PRIVATE zs_game zs_kit zs_runtime)
+  zs_warnings(${target})
+endfunction()
