@@ -1,0 +1,27 @@
+#pragma once
+// The application: quit, pause notifications, platform and language facts.
+
+#include <string>
+
+namespace Engine {
+
+enum class RuntimePlatform { Desktop, Android, IPhone };
+
+namespace Application {
+
+void Quit();
+bool IsQuitting();
+// Sends OnApplicationPause(paused) to every component in the scene.
+void Pause(bool paused);
+bool IsPaused();
+
+RuntimePlatform Platform();
+void SetPlatform(RuntimePlatform platform);
+bool IsEditor();  // never: scenes are always played here
+
+// The device's language as a name ("English", "ChineseSimplified", ...).
+std::string SystemLanguage();
+void SetSystemLanguage(std::string name);
+
+}  // namespace Application
+}  // namespace Engine

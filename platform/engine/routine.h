@@ -1,0 +1,106 @@
+#pragma once
+// Timed routines: C++20 coroutines owned by a component and resumed by the
+// frame loop on the main thread.
+//
+//   Routine Blink() { co_await Wait::Seconds(0.3f); ... }
+//   StartRoutine("Blink", Blink());
+//
+// A routine runs at once until its first wait. It belongs to the component it
+// was started on; deactivating or destroying that object stops it, disabling
+// only the component does not. A routine that waits on another resumes when
+// that one ends, finished or stopped.
+
+#include <coroutine>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Component;
+struct RoutineState;
+
+// What a suspended routine waits for.
+struct WaitCondition {
+    enum class Kind { None, ScaledSeconds, RealSeconds, NextFrame, EndOfFrame, Routine };
+    Kind kind = Kind::None;
+    double until = 0;  // a time on the matching clock
+    long frame = 0;    // NextFrame: resume in a frame after this one
+    std::shared_ptr<RoutineState> routine;
+};
+
+struct RoutineState {
+    std::coroutine_handle<> handle;
+    std::string name;
+    Component* owner = nullptr;
+    WaitCondition wait;
+    bool running = false;  // inside a resume right now
+    bool stopped = false;
+    bool done = false;
+    std::exception_ptr failure;
+    ~RoutineState();
+};
+
+// The coroutine return type.
+class Routine {
+public:
+    struct promise_type {
+        std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
+        Routine get_return_object();
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept;
+        void return_void() {}
+        void unhandled_exception();
+    };
+
+    Routine() = default;
+    explicit Routine(std::shared_ptr<RoutineState> state) : _state(std::move(state)) {}
+
+    const std::shared_ptr<RoutineState>& State() const { return _state; }
+    bool Done() const { return !_state || _state->done; }
+
+    // `co_await Other();` starts Other on the same owner and waits for it.
+    struct Awaiter {
+        std::shared_ptr<RoutineState> target;
+        bool await_ready() const noexcept { return false; }
+        bool await_suspend(std::coroutine_handle<> waiter);
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() && { return Awaiter{std::move(_state)}; }
+
+private:
+    std::shared_ptr<RoutineState> _state;
+};
+
+// A started routine that can be awaited: `co_await StartRoutine("X", X());`.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::shared_ptr<RoutineState> state) : _state(std::move(state)) {}
+    bool Done() const { return !_state || _state->done; }
+    const std::shared_ptr<RoutineState>& State() const { return _state; }
+
+    bool await_ready() const noexcept { return Done(); }
+    bool await_suspend(std::coroutine_handle<> waiter) const;
+    void await_resume() const noexcept {}
+
+private:
+    std::shared_ptr<RoutineState> _state;
+};
+
+// The awaitable every Wait::… returns.
+struct WaitAwaiter {
+    WaitCondition condition;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiter) const;
+    void await_resume() const noexcept {}
+};
+
+namespace Wait {
+WaitAwaiter Seconds(float seconds);      // scaled game time
+WaitAwaiter RealSeconds(float seconds);  // unscaled time, runs at time scale 0
+WaitAwaiter NextFrame();
+WaitAwaiter EndOfFrame();
+}  // namespace Wait
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+// Scenes in build order, loaded by name at the end of the frame that asks
+// (the caller keeps running), or asynchronously with a progress value.
+// Objects kept across loads survive; the rest are destroyed with their
+// OnDisable/OnDestroy. An unknown name logs an error and the scene stays.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+struct Scene {
+    std::string name;
+    int buildIndex = -1;
+    bool IsValid() const { return buildIndex >= 0; }
+};
+
+class AsyncOperation {
+public:
+    float Progress() const { return _progress; }  // 0..1
+    bool IsDone() const { return _done; }
+
+private:
+    friend class SceneLoader;
+    float _progress = 0;
+    bool _done = false;
+};
+
+namespace SceneManager {
+
+// The build list; index 0 opens first.
+void SetSceneList(std::vector<std::string> names);
+const std::vector<std::string>& SceneList();
+int BuildIndexOf(std::string_view name);  // -1 when unknown
+
+Scene ActiveScene();
+bool LoadScene(std::string_view name);  // false (and an error log) when unknown
+bool LoadScene(int buildIndex);
+std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);  // null when unknown
+
+}  // namespace SceneManager
+}  // namespace Engine

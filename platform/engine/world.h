@@ -1,0 +1,66 @@
+#pragma once
+// The world runs the frame loop and owns every object, routine and engine
+// subsystem. One world is current per process; tests make a fresh one each.
+//
+// A frame: input → fixed physics steps → Start of new components → Update →
+// routines and delayed calls → LateUpdate → late pump → OnGUI → end of frame
+// (deferred destroys, scene switch, end-of-frame routines).
+
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+struct WorldState;
+
+// Engine subsystems (physics, navigation, audio, UI, input...) hook into the
+// frame at these points. They are made on first use, in that order.
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+    virtual void BeginFrame() {}               // input
+    virtual void FixedStep(float /*dt*/) {}    // before components' FixedUpdate
+    virtual void AfterFixedStep(float /*dt*/) {}
+    virtual void AfterUpdate() {}              // after Update, before routines
+    virtual void AfterLateUpdate() {}          // the late pump
+    virtual void BeginGUI() {}                 // before components' OnGUI
+    virtual void EndFrame() {}                 // after the scene switch
+    virtual void SceneUnloading() {}           // before a scene's objects go
+    virtual void SceneLoaded() {}              // after a scene's objects are made
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    // Runs one frame of `realDeltaSeconds` (scaled by the time scale).
+    void Step(float realDeltaSeconds);
+
+    template <class T>
+    T& Get() {
+        if (auto* existing = FindSubsystem(typeid(T))) return static_cast<T&>(*existing);
+        return static_cast<T&>(AddSubsystem(typeid(T), std::make_unique<T>()));
+    }
+    template <class T>
+    T* Find() {
+        return static_cast<T*>(FindSubsystem(typeid(T)));
+    }
+
+    WorldState& State() { return *_state; }
+
+private:
+    Subsystem* FindSubsystem(std::type_index type);
+    Subsystem& AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> subsystem);
+
+    std::unique_ptr<WorldState> _state;
+    World* _previous = nullptr;
+};
+
+}  // namespace Engine
