@@ -38,6 +38,7 @@ public:
     // Behaviours answer their flag; plain components are always enabled.
     virtual bool Enabled() const { return true; }
     bool IsActiveAndEnabled() const;
+    bool Started() const { return _started; }
 
     virtual void Fields(FieldVisitor&) {}
     virtual void Operations(OperationList&) {}
@@ -85,12 +86,15 @@ private:
     friend class GameObject;
     friend class World;
     friend class Behaviour;
+    friend struct ComponentAccess;
+
+    void StopAllRoutinesOfOwner();  // every one, the caller's too
 
     GameObject* _gameObject = nullptr;
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
-    bool _destroyed = false;
+    bool _destroyPending = false;
 };
 
 class Behaviour : public Component {

@@ -43,6 +43,8 @@ public:
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     const std::vector<GameObject*>& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
+    // Moves this object among its parent's children (clamped to the ends).
+    void SetSiblingIndex(int index);
     GameObject& Root();
     bool IsDescendantOf(const GameObject& ancestor) const;  // true for itself too
     // Depth first, parents before children, starting with this object.
@@ -82,9 +84,9 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
 private:
-    friend class World;
     friend class Component;
     friend class Behaviour;
+    friend struct ComponentAccess;
     explicit GameObject(World& world, std::string name);
 
     void PropagateActivation(bool wasActive);
@@ -128,7 +130,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : _components)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->_destroyed) return match;
+        if (auto* match = dynamic_cast<T*>(component.get())) return match;
     return nullptr;
 }
 
@@ -136,7 +138,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->_destroyed) found.push_back(match);
+        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
     return found;
 }
 

@@ -34,6 +34,8 @@ public:
     virtual bool AssignFrom(class GameObject* object) = 0;
     // The game object the handle reaches, or none.
     virtual class GameObject* TargetGameObject() const = 0;
+    // For the runtime's copier: `object` must be of this handle's type.
+    void Retarget(Object* object) { SetObject(object); }
 
 protected:
     void SetObject(Object* object) { _cell = object ? object->LifeCell() : nullptr; }

@@ -34,11 +34,12 @@ struct RoutineState {
     std::string name;
     Component* owner = nullptr;
     WaitCondition wait;
+    long startFrame = 0;
+    bool started = false;
     bool running = false;  // inside a resume right now
     bool stopped = false;
     bool done = false;
     std::exception_ptr failure;
-    ~RoutineState();
 };
 
 // The coroutine return type.
@@ -55,6 +56,9 @@ public:
 
     Routine() = default;
     explicit Routine(std::shared_ptr<RoutineState> state) : _state(std::move(state)) {}
+    Routine(Routine&&) noexcept = default;
+    Routine& operator=(Routine&&) noexcept = default;
+    ~Routine();  // a routine never started is freed here
 
     const std::shared_ptr<RoutineState>& State() const { return _state; }
     bool Done() const { return !_state || _state->done; }

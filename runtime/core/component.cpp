@@ -1,0 +1,99 @@
+#include "platform/engine/component.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/log.h"
+#include "runtime/core/routine_scheduler.h"
+#include "runtime/core/world_state.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+const std::string& Component::Name() const { return _gameObject->Name(); }
+bool Component::CompareTag(std::string_view tag) const { return _gameObject->CompareTag(tag); }
+
+bool Component::IsActiveAndEnabled() const {
+    return Enabled() && !_destroyPending && !_gameObject->IsDestroyed() && _gameObject->ActiveInHierarchy();
+}
+
+RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
+    std::shared_ptr<RoutineState> state = routine.State();
+    if (!state || !state->handle) return {};
+    WorldState& world = CurrentState();
+    state->started = true;
+    state->name = std::move(name);
+    state->owner = this;
+    if (!_gameObject->ActiveInHierarchy()) {
+        Log::Warning("Routine '{}' not started: '{}' is inactive", state->name, Name());
+        RoutineScheduler::Stop(state);
+        return RoutineHandle(state);
+    }
+    state->startFrame = world.time.frame;
+    world.routines.push_back(state);
+    RoutineScheduler::Resume(world, state);
+    return RoutineHandle(state);
+}
+
+void Component::StopRoutine(std::string_view name) {
+    for (const auto& routine : CurrentState().routines)
+        if (routine->owner == this && !routine->done && routine->name == name) RoutineScheduler::Stop(routine);
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+    if (handle.State() && handle.State()->owner == this) RoutineScheduler::Stop(handle.State());
+}
+
+void Component::StopAllRoutines() {
+    WorldState& world = CurrentState();
+    for (const auto& routine : world.routines)
+        if (routine->owner == this && !routine->done && routine.get() != world.runningRoutine)
+            RoutineScheduler::Stop(routine);
+}
+
+void Component::StopAllRoutinesOfOwner() {
+    for (const auto& routine : CurrentState().routines)
+        if (routine->owner == this && !routine->done) RoutineScheduler::Stop(routine);
+}
+
+bool Component::IsRoutineRunning(std::string_view name) const {
+    const auto& routines = CurrentState().routines;
+    return std::any_of(routines.begin(), routines.end(), [&](const auto& routine) {
+        return routine->owner == this && !routine->done && routine->name == name;
+    });
+}
+
+void Component::Invoke(std::string name, float delaySeconds) {
+    WorldState& world = CurrentState();
+    world.delayedCalls.push_back({Ref<Component>(this), std::move(name), world.time.now + delaySeconds});
+}
+
+void Component::CancelInvoke(std::string_view name) {
+    std::erase_if(CurrentState().delayedCalls, [&](const DelayedCall& call) {
+        return call.target.Get() == this && (name.empty() || call.operation == name);
+    });
+}
+
+bool Component::IsInvoking(std::string_view name) const {
+    const auto& calls = CurrentState().delayedCalls;
+    return std::any_of(calls.begin(), calls.end(), [&](const DelayedCall& call) {
+        return call.target.Get() == this && (name.empty() || call.operation == name);
+    });
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (!_awoken || !_gameObject->ActiveInHierarchy()) return;
+    if (enabled && !_enabledCalled) {
+        _enabledCalled = true;
+        GuardedCall(*this, "OnEnable", [&] { OnEnable(); });
+    } else if (!enabled && _enabledCalled) {
+        _enabledCalled = false;
+        GuardedCall(*this, "OnDisable", [&] { OnDisable(); });
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+// The runtime's own door into the private lifecycle state of objects and
+// components; game code never includes this.
+
+#include "platform/engine/game_object.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+struct ComponentAccess {
+    static void MarkStarted(Component& component) { component._started = true; }
+    static bool Awoken(const Component& component) { return component._awoken; }
+    static bool EnabledCalled(const Component& component) { return component._enabledCalled; }
+    static bool DestroyPending(const Component& component) { return component._destroyPending; }
+    static void MarkDestroyPending(Component& component) { component._destroyPending = true; }
+    static void StopRoutines(Component& component) { component.StopAllRoutinesOfOwner(); }
+    static void Disable(Component& component) {
+        if (!component._enabledCalled) return;
+        component._enabledCalled = false;
+        component.OnDisable();
+    }
+
+    static std::unique_ptr<GameObject> NewObject(World& world, std::string name) {
+        return std::unique_ptr<GameObject>(new GameObject(world, std::move(name)));
+    }
+    static void MarkDestroyed(GameObject& object) { object._destroyed = true; }
+    static void SetTemplateRoot(GameObject& object, bool value) { object._isTemplateRoot = value; }
+    static void SetActiveSelfSilently(GameObject& object, bool value) { object._activeSelf = value; }
+    // Wakes a tree that just became active (after staging it as a template).
+    static void Activate(GameObject& object) {
+        if (object.ActiveInHierarchy()) object.ActivateComponents();
+    }
+    static void Deactivate(GameObject& object) { object.DeactivateComponents(); }
+    static void Detach(GameObject& object) {
+        if (object._parent) std::erase(object._parent->_children, &object);
+        object._parent = nullptr;
+    }
+    static std::vector<std::unique_ptr<Component>>& OwnedComponents(GameObject& object) { return object._components; }
+};
+
+}  // namespace Engine

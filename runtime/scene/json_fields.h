@@ -1,0 +1,27 @@
+#pragma once
+// Component settings to and from JSON, through each component's Fields().
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Component;
+class GameObject;
+
+// Finds the object a reference names ("id" of an object in the same file).
+using RefResolver = std::function<GameObject*(const std::string& id)>;
+
+// Applies the settings in `settings` (a JSON object keyed by field name);
+// fields it does not name keep their defaults. Unknown names and values of
+// the wrong shape are logged with `source` and skipped.
+void ReadFields(Component& component, const nlohmann::json& settings, const RefResolver& resolve,
+                std::string_view source);
+
+// The component's settings as JSON (references by object name), for debugging.
+nlohmann::json WriteFields(Component& component);
+
+}  // namespace Engine
