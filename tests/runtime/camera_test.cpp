@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <glm/gtc/matrix_transform.hpp>
 
 using namespace Engine;
@@ -32,6 +33,7 @@ struct Pose {
     Vec3 position, euler;
     Rect viewport;
 };
+void PrintTo(const Pose& c, std::ostream* os) { *os << c.name; }
 
 class CameraRoundTrip : public CameraTest, public ::testing::WithParamInterface<Pose> {};
 
@@ -145,6 +147,7 @@ struct PlaneCase {
     bool hits;
     float enter;
 };
+void PrintTo(const PlaneCase& c, std::ostream* os) { *os << c.name; }
 
 class PlaneRaycast : public ::testing::TestWithParam<PlaneCase> {};
 
