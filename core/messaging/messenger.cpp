@@ -90,7 +90,6 @@ bool Messenger::Deliver(BaseMessage& message, ListenerList& listeners) {
             MessageLogHandler::AddLogEntry(LogEntryType::Send, message.Name(), message.ToString(),
                                            fmt::format("Sent to {} listeners.", listeners.size()));
     }
-    if (_observer) _observer(message, listeners.size());
     return true;
 }
 
