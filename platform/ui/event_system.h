@@ -40,7 +40,7 @@ struct PointerEventData : BaseEventData {
     GameObject* pointerPress = nullptr;  // object that took the press
     GameObject* pointerDrag = nullptr;   // object being dragged
     bool dragging = false;
-    float scrollDelta = 0;
+    float scrollDelta = 0;  // wheel notches
 };
 
 struct IPointerEnterHandler {

@@ -56,7 +56,7 @@ void PointerInput::Process() {
     if (Input::GetMouseButtonDown(0)) Press(top, position);
     if (_pressing && Input::GetMouseButton(0)) Drag(position, _delta);
     if (Input::GetMouseButtonUp(0)) Release(top, position);
-    if (float wheel = Input::GetAxis("Mouse Scroll Wheel"); wheel != 0) Scroll(top, position, wheel);
+    if (float wheel = Input::MouseScrollDelta(); wheel != 0) Scroll(top, position, wheel);
 }
 
 GameObject* PointerInput::Click(Vec2 screenPoint) {
