@@ -1,12 +1,12 @@
 #include "platform/analytics.h"
 
+#include "platform/data_dir.h"
 #include "platform/log.h"
 
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -23,14 +23,6 @@ struct Recorder {
 Recorder& State() {
     static Recorder recorder;
     return recorder;
-}
-
-// $XDG_DATA_HOME/zombie-shooter, else ~/.local/share/zombie-shooter.
-std::filesystem::path DataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zombie-shooter";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "zombie-shooter";
-    return "zombie-shooter";
 }
 
 std::string Now() {
@@ -81,7 +73,7 @@ void SetOutputFile(std::filesystem::path file) { State().output = std::move(file
 
 std::filesystem::path OutputFile() {
     const Recorder& recorder = State();
-    return recorder.output.empty() ? DataFolder() / "analytics.jsonl" : recorder.output;
+    return recorder.output.empty() ? DataDir::Path() / "analytics.jsonl" : recorder.output;
 }
 
 }  // namespace Engine::Analytics

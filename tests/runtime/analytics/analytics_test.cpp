@@ -1,11 +1,11 @@
 #include "platform/analytics.h"
+#include "platform/data_dir.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <fstream>
 
 using namespace Engine;
@@ -78,16 +78,11 @@ TEST_F(AnalyticsTest, NamelessEventIsDroppedAndMemoryKeepsTheLatest) {
 }
 
 TEST_F(AnalyticsTest, DefaultFileIsInTheUsersDataFolder) {
-    const char* saved = std::getenv("XDG_DATA_HOME");
-    std::string previous = saved ? saved : "";
-    setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
+    DataDir::SetPath(dir / "user");
     Analytics::SetOutputFile({});
-    EXPECT_EQ(Analytics::OutputFile(), dir / "zombie-shooter" / "analytics.jsonl");
-    if (saved) {
-        setenv("XDG_DATA_HOME", previous.c_str(), 1);
-    } else {
-        unsetenv("XDG_DATA_HOME");
-    }
+    Analytics::CustomEvent("Start");
+    DataDir::SetPath({});
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "user" / "analytics.jsonl"));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/resources.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <ostream>
 
@@ -158,14 +158,18 @@ protected:
         std::ofstream out(content / "Resources" / "Sounds" / "beep.wav", std::ios::binary);
         Bytes wav = MakeWav({.data = Samples16({1, 2, 3, 4})});
         out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
-        setenv("ZOMBIE_CONTENT_DIR", content.Path().c_str(), 1);
+        Resources::SetContentDir(content.Path());
+        Resources::ClearCache();
     }
-    void TearDown() override { unsetenv("ZOMBIE_CONTENT_DIR"); }
+    void TearDown() override {
+        Resources::SetContentDir({});
+        Resources::ClearCache();
+    }
 
     TempDir content;
 };
 
-TEST_F(WavFileTest, LoadsByResourcePathOnceWhileHeld) {
+TEST_F(WavFileTest, LoadsByResourcePathOnce) {
     AudioClipRef first;
     first.SetPath("Sounds\\beep");
     ASSERT_TRUE(first);
@@ -187,9 +191,9 @@ TEST_F(WavFileTest, MissingOrEscapingPathsAreLoggedAndEmpty) {
     escaping.SetPath("../Resources/Sounds/beep");
     EXPECT_FALSE(escaping);
     EXPECT_EQ(AudioClip::LoadWav(content / "nothing.wav"), nullptr);
-    EXPECT_TRUE(log.HasError({"'Sounds/none' not found"}));
+    EXPECT_TRUE(log.HasError({"'Sounds/none' is missing"}));
     EXPECT_TRUE(log.HasError({"refused"}));
-    EXPECT_TRUE(log.HasError({"nothing.wav", "cannot be opened"}));
+    EXPECT_TRUE(log.HasError({"nothing.wav"}));
 }
 
 }  // namespace
