@@ -4,12 +4,14 @@
 #include "core/messaging/update_message.h"
 #include "platform/camera.h"
 #include "presentation/localisation/localise_text.h"
+#include "runtime/scene/json_fields.h"
 #include "structure/players/messages/player_messages.h"
 
 #include "../support/game_manager_fixture.h"
 #include "../support/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
@@ -271,6 +273,10 @@ TEST_F(GameManagerTest, PassPhraseIsNeverLogged) {
     Engine::Application::Quit();
     EXPECT_FALSE(log.Mentions("correct horse"));
     EXPECT_FALSE(log.Mentions("pass phrase"));
+    // Printing the manager (the simulator's dump) hides it too.
+    nlohmann::json printed = Engine::WriteFields(*GameManager::Instance());
+    EXPECT_EQ(printed["PreferencesPassPhrase"], "(hidden)");
+    EXPECT_EQ(GameManager::Instance()->PreferencesPassPhrase, "correct horse battery staple");
     Debugging::MyDebug::SetDebugLevel(Debugging::MyDebug::DebugLevelType::Warning);
 }
 
