@@ -5,8 +5,8 @@
 #include "core/preferences/preferences_factory.h"
 #include "platform/engine/registry.h"
 #include "platform/log.h"
-#include "structure/game_manager/game_manager_keys.h"
 #include "presentation/localisation/localise_text.h"
+#include "structure/game_manager/game_manager_keys.h"
 
 namespace Keelwork::GameStructure {
 

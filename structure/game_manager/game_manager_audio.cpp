@@ -48,8 +48,10 @@ void GameManager::SetupAudio() {
     if (BackGroundAudioSource) _backGroundAudioVolume = BackGroundAudioSource->Volume;
     if (!EffectAudioSources.empty()) _effectAudioVolume = EffectAudioSources.front()->Volume;
     // Not set up yet, so applying the stored volumes announces nothing.
-    SetBackGroundAudioVolume(Preferences::PreferencesFactory::GetFloat(GameManagerKeys::BackGroundAudioVolume, _backGroundAudioVolume));
-    SetEffectAudioVolume(Preferences::PreferencesFactory::GetFloat(GameManagerKeys::EffectAudioVolume, _effectAudioVolume));
+    SetBackGroundAudioVolume(
+        Preferences::PreferencesFactory::GetFloat(GameManagerKeys::BackGroundAudioVolume, _backGroundAudioVolume));
+    SetEffectAudioVolume(
+        Preferences::PreferencesFactory::GetFloat(GameManagerKeys::EffectAudioVolume, _effectAudioVolume));
 }
 
 void GameManager::SetBackGroundAudioVolume(float volume) {

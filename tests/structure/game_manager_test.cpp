@@ -55,7 +55,8 @@ TEST_F(GameManagerTest, PauseResumeQuitAndDestructionEachSave) {
         {"pause", [](GameManager&) { Engine::Application::Pause(true); }},
         {"resume", [](GameManager&) { Engine::Application::Pause(false); }},
         {"quit", [](GameManager&) { Engine::Application::Quit(); }},
-        {"destroy", [this](GameManager& manager) {
+        {"destroy",
+         [this](GameManager& manager) {
              Engine::Destroy(&manager.GetGameObject());
              Step();
          }},
@@ -87,8 +88,9 @@ TEST_F(GameManagerTest, StoredVolumeIsAppliedSilentlyAndALaterChangeIsAnnounced)
     manager->SetEffectAudioVolume(1.0f + 1e-7f);  // approximately unchanged
     EXPECT_TRUE(recorder.texts.empty());          // queued, not yet delivered
     Step();
-    EXPECT_EQ(recorder.Take(), (std::vector<std::string>{
-                                   "BackgroundVolumeChangedMessage: BackgroundVolumeChangedMessage Old: 0.3, New: 0.5"}));
+    EXPECT_EQ(recorder.Take(),
+              (std::vector<std::string>{
+                  "BackgroundVolumeChangedMessage: BackgroundVolumeChangedMessage Old: 0.3, New: 0.5"}));
 }
 
 struct Counter {
@@ -230,7 +232,8 @@ TEST_F(GameManagerTest, UnsupportedAndObsoleteSettingsAreReportedAndSetUpCarries
              m.WorldSetupMode = Mode::Specified;
              m.LevelSetupMode = Mode::Specified;
          },
-         Engine::LogLevel::Error, "World Specified setup mode is not currently implemented. Use one of the other modes for now."},
+         Engine::LogLevel::Error,
+         "World Specified setup mode is not currently implemented. Use one of the other modes for now."},
         {[](GameManager& m) { m.CharacterSetupMode = Mode::Specified; }, Engine::LogLevel::Error,
          "Character 'Specified' setup mode is not currently implemented. Use one of the other modes for now."},
         {[](GameManager& m) { m.AutoCreateWorlds = true; }, Engine::LogLevel::Warning,
