@@ -45,7 +45,7 @@ struct NavMeshBuildSettings {
     float AgentHeight = 2.0f;   // clearance needed under ceilings
     float AgentClimb = 0.4f;    // highest step walked up
     float AgentSlope = 45.0f;   // steepest walkable slope, degrees
-    float CellSize = 0.125f;    // horizontal voxel size, metres
+    float CellSize = 1.0f / 6;  // horizontal voxel size, metres: a third of the radius
     float CellHeight = 0.0625f; // vertical voxel size, metres
 };
 

@@ -48,7 +48,8 @@ TEST_F(NavigationAgentTest, WalksAroundTheObstacleToItsTarget) {
         world.Step(0.02f);
         seconds += 0.02f;
         Vec3 p = PositionOf(agent);
-        nearestToObstacle = std::min(nearestToObstacle, std::max(std::abs(p.x), std::abs(p.z)) - 2);
+        Vec2 outside = glm::max(glm::abs(Vec2(p.x, p.z)) - 2.0f, 0.0f);  // beyond the 4 x 4 m box
+        nearestToObstacle = std::min(nearestToObstacle, glm::length(outside));
         EXPECT_NEAR(p.y, 0, 0.05f);
     }
     EXPECT_LT(agent->RemainingDistance(), agent->StoppingDistance);
