@@ -1,8 +1,8 @@
 // What navigation costs: the mesh is built while a level loads, and the crowd
 // moves every zombie every frame, so its per-agent cost bounds a wave's size.
 
-#include "platform/engine.h"
 #include "platform/navigation.h"
+#include "platform/engine.h"
 #include "runtime/navigation/navigation_system.h"
 
 #include <benchmark/benchmark.h>
@@ -80,9 +80,9 @@ void CrowdUpdate(benchmark::State& state) {
                 agent->SetDestination(RandomFloorPoint());
     }
     state.counters["agents"] = static_cast<double>(state.range(0));
-    state.counters["per_agent"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["per_agent"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(CrowdUpdate)->Arg(10)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
 

@@ -45,7 +45,8 @@ double Cross(const Vec2& o, const Vec2& a, const Vec2& b) {
 
 // Convex hull of the points (monotone chain), counter-clockwise.
 std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
-    std::sort(points.begin(), points.end(), [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(points.begin(), points.end(),
+              [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<Vec2> hull(points.size() * 2);
     std::size_t k = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -86,7 +87,8 @@ bool IsUpright(const Mat4& toWorld) {
 
 void AddBox(NavGeometry& geometry, const std::array<Vec3, 8>& corners, bool mirrored, bool walkable) {
     int base = geometry.VertexCount();
-    for (const Vec3& corner : corners) geometry.vertices.insert(geometry.vertices.end(), {corner.x, corner.y, corner.z});
+    for (const Vec3& corner : corners)
+        geometry.vertices.insert(geometry.vertices.end(), {corner.x, corner.y, corner.z});
     for (const auto& face : kFaces) {
         for (int second : {1, 2}) {
             // A mirroring transform turns the faces inside out: undo it.

@@ -44,9 +44,9 @@ rcConfig MakeConfig(const NavGeometry& geometry, const NavMeshBuildSettings& set
     config.cs = settings.CellSize;
     config.ch = settings.CellHeight;
     config.walkableSlopeAngle = settings.AgentSlope;
+    // A hair of slack, so a size that is a whole number of cells is not rounded past it by float error.
     config.walkableHeight = static_cast<int>(std::ceil(settings.AgentHeight / config.ch - 1e-3f));
     config.walkableClimb = static_cast<int>(std::floor(settings.AgentClimb / config.ch + 1e-3f));
-    // A hair under, so a radius that is a whole number of cells is not rounded up by float error.
     config.walkableRadius = static_cast<int>(std::ceil(settings.AgentRadius / config.cs - 1e-3f));
     config.maxEdgeLen = static_cast<int>(12.0f / config.cs);
     config.maxSimplificationError = 1.3f;
@@ -55,9 +55,9 @@ rcConfig MakeConfig(const NavGeometry& geometry, const NavMeshBuildSettings& set
     config.maxVertsPerPoly = kVertsPerPoly;
     config.detailSampleDist = 6 * config.cs;
     config.detailSampleMaxError = config.ch;
-    // Half a cell below the lowest surface, so surfaces on the cell grid sit
-    // mid-cell and rasterise to the same height every time; a cell of margin
-    // around, so the level's outer edges are eroded like its inner ones.
+    // Half a cell below the lowest point, so surfaces a whole number of cells
+    // above it sit mid-cell and round to the same height every time; a cell
+    // of margin around, so the level's outer edges erode like its inner ones.
     Vec3 low = geometry.boundsMin - Vec3(config.cs, config.ch * 0.5f, config.cs);
     Vec3 high = geometry.boundsMax + Vec3(config.cs, 0, config.cs);
     rcVcopy(config.bmin, &low.x);
@@ -69,8 +69,9 @@ rcConfig MakeConfig(const NavGeometry& geometry, const NavMeshBuildSettings& set
 bool FitsOneTile(const rcConfig& config) {
     int layers = static_cast<int>((config.bmax[1] - config.bmin[1]) / config.ch);
     if (config.width <= kMaxGridCells && config.height <= kMaxGridCells && layers < RC_SPAN_MAX_HEIGHT) return true;
-    Log::Error("Navigation: the level ({} x {} cells, {} layers) is too large for one tile; raise CellSize or CellHeight",
-               config.width, config.height, layers);
+    Log::Error(
+        "Navigation: the level ({} x {} cells, {} layers) is too large for one tile; raise CellSize or CellHeight",
+        config.width, config.height, layers);
     return false;
 }
 
@@ -167,7 +168,8 @@ std::optional<Polygons> BuildPolygons(rcContext& context, const rcConfig& config
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
     Polygons polygons{RecastPtr<rcPolyMesh>(rcAllocPolyMesh()), RecastPtr<rcPolyMeshDetail>(rcAllocPolyMeshDetail())};
     if (!contours || !polygons.mesh || !polygons.detail) return std::nullopt;
-    if (!rcBuildContours(&context, compact, config.maxSimplificationError, config.maxEdgeLen, *contours)) return std::nullopt;
+    if (!rcBuildContours(&context, compact, config.maxSimplificationError, config.maxEdgeLen, *contours))
+        return std::nullopt;
     if (!rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons.mesh)) return std::nullopt;
     if (!rcBuildPolyMeshDetail(&context, *polygons.mesh, compact, config.detailSampleDist, config.detailSampleMaxError,
                                *polygons.detail))

@@ -66,6 +66,21 @@ TEST_F(NavigationAgentTest, WalksAroundTheObstacleToItsTarget) {
     EXPECT_LT(glm::distance(PositionOf(agent), rested), 1e-4f);
 }
 
+TEST_F(NavigationAgentTest, SettingTheSameDestinationAgainKeepsThePath) {
+    BuildFloorWithObstacle();
+    NavMeshAgent* agent = AddAgent(kStart);
+    agent->StoppingDistance = 0.5f;
+    ASSERT_TRUE(agent->SetDestination(kTarget));
+    world.Step(0.02f);
+    ASSERT_TRUE(agent->HasPath());
+    ASSERT_TRUE(agent->SetDestination(kTarget));
+    EXPECT_FALSE(agent->PathPending());
+    EXPECT_TRUE(agent->HasPath());
+    ASSERT_TRUE(agent->SetDestination({6, 0, 3}));  // a new one is planned afresh
+    EXPECT_TRUE(agent->PathPending());
+    EXPECT_TRUE(WalkUntilArrived(agent, 15));
+}
+
 TEST_F(NavigationAgentTest, ArrivesWithoutAStoppingDistanceToo) {
     BuildFloorWithObstacle();
     NavMeshAgent* agent = AddAgent({-6, 0, 5});

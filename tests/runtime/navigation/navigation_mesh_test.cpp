@@ -77,7 +77,8 @@ TEST_F(NavigationTest, AreasAreFoundByNameAndMasksFilterTheSearch) {
     Vec3 onFloor{5, 0, 5};
     EXPECT_TRUE(NavMesh::SamplePosition(onFloor, 5, NavMesh::AllAreas).found);
     // Every polygon is Walkable: other masks, and the empty mask of an unknown name, find nothing.
-    EXPECT_FALSE(NavMesh::SamplePosition(onFloor, 5, NavMesh::AreaMask(NavMesh::GetAreaFromName("Not Walkable"))).found);
+    EXPECT_FALSE(
+        NavMesh::SamplePosition(onFloor, 5, NavMesh::AreaMask(NavMesh::GetAreaFromName("Not Walkable"))).found);
     EXPECT_FALSE(NavMesh::SamplePosition(onFloor, 5, NavMesh::AreaMask(NavMesh::GetAreaFromName("Jump"))).found);
     EXPECT_FALSE(NavMesh::SamplePosition(onFloor, 0, WalkableMask()).found);
 }
