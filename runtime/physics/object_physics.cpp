@@ -49,6 +49,7 @@ void ObjectPhysics::Release() {
 
 void ObjectPhysics::Rebuild(Rigidbody* bodyAbove) {
     Release();
+    _bodyAbove = _rigidbody ? nullptr : bodyAbove;
     PhysicsObject::Setup setup;
     setup.attached = _rigidbody ? _rigidbody : bodyAbove;
     setup.motion = setup.attached ? PhysicsObject::Motion::Kinematic : PhysicsObject::Motion::Static;

@@ -30,6 +30,8 @@ public:
     // Drops the Bullet objects; call Rebuild next.
     void SetRigidbody(Rigidbody* body);
     Rigidbody* GetRigidbody() const { return _rigidbody; }
+    // Attached to an ancestor's body: it moves when that body does.
+    bool RidesBodyAbove() const { return _bodyAbove != nullptr; }
     bool Empty() const { return _colliders.empty() && !_rigidbody; }
 
     // Makes the Bullet objects anew; `bodyAbove` is the nearest ancestor's body.
@@ -65,6 +67,7 @@ private:
     btDiscreteDynamicsWorld& _world;
     std::vector<Collider*> _colliders;  // enabled ones, in the order they were enabled
     Rigidbody* _rigidbody = nullptr;
+    Rigidbody* _bodyAbove = nullptr;
     std::unique_ptr<PhysicsObject> _body;
     std::vector<std::unique_ptr<PhysicsObject>> _standalone;
     std::vector<Built> _built;

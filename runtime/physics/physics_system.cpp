@@ -150,6 +150,9 @@ void PhysicsSystem::FixedStep(float dt) {
     for (auto& record : _records) record->RecordVelocities();
     Dynamics().stepSimulation(dt, 0);
     for (auto& record : _records) record->WriteBack();
+    // Colliders below a moving body follow it now, so queries until the next step see them in place.
+    for (auto& record : _records)
+        if (record->RidesBodyAbove()) record->FollowTransform(0);
     _contacts.Update(_bullet->Dispatcher());
 }
 
