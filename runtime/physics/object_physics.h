@@ -42,8 +42,12 @@ public:
     // kinematic body also gets the velocity of its move since the last step.
     void FollowTransform(float dt);
     void RecordVelocities();
-    // After a step: a dynamic body's pose goes to the transform.
+    // After a step, for an awake dynamic body: its pose goes to the transform
+    // (WriteBack), then, once every body has written, the pose it reads back
+    // becomes the one later syncs compare with (Settle).
+    bool HasAwakeDynamicBody() const;
     void WriteBack();
+    void Settle();
 
     PhysicsObject* ObjectOf(const Collider& collider) const;
     std::size_t ObjectCount() const { return _standalone.size() + (_body ? 1 : 0); }

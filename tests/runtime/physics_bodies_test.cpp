@@ -167,3 +167,18 @@ TEST_F(PhysicsBodies, TwoDimensionalCollidersAreListedAndSwitched) {
 }
 
 }  // namespace
+
+namespace {
+
+// A ragdoll's bones are bodies nested in one another; each keeps its own world motion.
+TEST_F(PhysicsBodies, NestedBodiesMoveIndependently) {
+    Rigidbody* hand = Ball({2, 5, 0}, false, false);  // made first, so it comes first in every pass
+    Rigidbody* arm = Ball({0, 5, 0});
+    hand->GetGameObject().SetParent(&arm->GetGameObject());
+    Steps(world, 25);
+    EXPECT_LT(Height(arm), 4);
+    EXPECT_NEAR(Height(hand), 5, 1e-3);
+    EXPECT_NEAR(hand->GetTransform().Position().x, 2, 1e-3);
+}
+
+}  // namespace
