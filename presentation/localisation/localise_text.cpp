@@ -101,9 +101,15 @@ bool LocaliseText::Exists(std::string_view key) {
     return Current().isLocalisationLoaded && Current().localisations.contains(key);
 }
 
-const std::string& LocaliseText::Language() { return Current().language; }
+// Like Get, these load on first use: a picture or a language button may
+// come before any text is asked for.
+const std::string& LocaliseText::Language() {
+    LoadDictionary();
+    return Current().language;
+}
 
 void LocaliseText::SetLanguage(std::string_view language) {
+    LoadDictionary();
     State& state = Current();
     if (state.languageIndex >= 0 && language == state.language) return;
     const int index = IndexOf(state.languages, language);
@@ -115,7 +121,10 @@ void LocaliseText::SetLanguage(std::string_view language) {
     GameStructure::GameManager::SafeQueueMessage<Messages::LocalisationChangedMessage>(state.language, std::move(old));
 }
 
-const std::vector<std::string>& LocaliseText::Languages() { return Current().languages; }
+const std::vector<std::string>& LocaliseText::Languages() {
+    LoadDictionary();
+    return Current().languages;
+}
 const std::vector<std::string>& LocaliseText::AllowedLanguages() { return Current().allowedLanguages; }
 void LocaliseText::SetAllowedLanguages(std::vector<std::string> languages) {
     Current().allowedLanguages = std::move(languages);

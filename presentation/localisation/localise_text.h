@@ -44,7 +44,8 @@ public:
     }
     static bool Exists(std::string_view key);
 
-    // The current language; empty before the first load.
+    // The current language (loading the table first, like Get); empty
+    // when no file names a language.
     static const std::string& Language();
     // Switches when `language` is known and differs from the current one:
     // stores it under the preference "Language" and queues a

@@ -2,7 +2,9 @@
 
 #include "core/game_objects/game_object_helper.h"
 #include "core/game_objects/min_max.h"
+#include "core/ui/ui_helper.h"
 #include "platform/engine.h"
+#include "platform/ui/text.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,15 @@ TEST_F(HierarchyTest, DestroysChildrenAndSetsActiveSafely) {
     EXPECT_TRUE(GameObjectHelper::SafeSetActive(root, false));
     EXPECT_FALSE(root->ActiveSelf());
     EXPECT_FALSE(GameObjectHelper::SafeSetActive(nullptr, true));
+}
+
+TEST_F(HierarchyTest, SetsTextOnANamedChildsLabel) {
+    using Keelwork::UI::Other::UIHelper;
+    auto* label = hiddenTarget->AddComponent<Engine::Text>();
+    EXPECT_FALSE(UIHelper::SetTextOnChildGameObject(root, "Deep", "金币", false));
+    EXPECT_TRUE(UIHelper::SetTextOnChildGameObject(root, "Deep", "金币", true));
+    EXPECT_EQ(label->GetText(), "金币");
+    EXPECT_FALSE(UIHelper::SetTextOnChildGameObject(root, "A", "x", true));  // no text there
 }
 
 }  // namespace
