@@ -32,14 +32,27 @@ public:
 
     // True when some error line contains every one of `fragments`.
     bool HasError(std::initializer_list<std::string_view> fragments) const {
-        std::vector<std::string> errors = Errors();
-        return std::any_of(errors.begin(), errors.end(), [&](const std::string& error) {
-            return std::all_of(fragments.begin(), fragments.end(),
-                               [&](std::string_view fragment) { return error.find(fragment) != std::string::npos; });
-        });
+        return HasLine(Engine::LogLevel::Error, fragments);
+    }
+    bool HasWarning(std::initializer_list<std::string_view> fragments) const {
+        return HasLine(Engine::LogLevel::Warning, fragments);
+    }
+    // True when some line of any level contains `fragment`.
+    bool Mentions(std::string_view fragment) const {
+        return std::any_of(_lines.begin(), _lines.end(),
+                           [&](const Line& line) { return line.text.find(fragment) != std::string::npos; });
     }
 
 private:
+    bool HasLine(Engine::LogLevel level, std::initializer_list<std::string_view> fragments) const {
+        return std::any_of(_lines.begin(), _lines.end(), [&](const Line& line) {
+            return line.level == level &&
+                   std::all_of(fragments.begin(), fragments.end(), [&](std::string_view fragment) {
+                       return line.text.find(fragment) != std::string::npos;
+                   });
+        });
+    }
+
     std::vector<Line> _lines;
     int _id;
 };

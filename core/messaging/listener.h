@@ -1,0 +1,62 @@
+#pragma once
+// A bus listener: a receiver object together with the member it calls. Two
+// listeners made separately from the same receiver and member compare equal,
+// so a component removes its subscription with a freshly made listener.
+//
+//   messenger.AddListener<LevelStartedMessage>(Listener(this, &Hud::OnLevelStarted));
+//   messenger.RemoveListener<LevelStartedMessage>(Listener(this, &Hud::OnLevelStarted));
+//
+// A listener is a few words of plain data: copying and calling it never allocates.
+
+#include "core/messaging/base_message.h"
+
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+namespace Keelwork::Messaging {
+
+class Listener {
+public:
+    template <class Receiver, class Message>
+        requires std::is_base_of_v<BaseMessage, Message>
+    Listener(Receiver* receiver, bool (Receiver::*member)(Message&)) : _receiver(receiver) {
+        using Member = decltype(member);
+        static_assert(sizeof(Member) <= sizeof(_member), "member pointer too large for a listener");
+        std::memcpy(_member, &member, sizeof(Member));
+        _call = &Call<Receiver, Message>;
+        if constexpr (!std::is_same_v<Message, BaseMessage>) _messageName = Message::StaticName();
+    }
+
+    // Calls the member on the receiver. The messenger only subscribes a typed
+    // member under its own message's name, so the cast is always right.
+    bool operator()(BaseMessage& message) const { return _call(_receiver, _member, message); }
+
+    bool operator==(const Listener& other) const {
+        return _receiver == other._receiver && _call == other._call &&
+               std::memcmp(_member, other._member, sizeof(_member)) == 0;
+    }
+
+    const void* Receiver() const { return _receiver; }
+    // The message class the member takes, or empty when it takes any message.
+    std::string_view MessageName() const { return _messageName; }
+
+private:
+    using Caller = bool (*)(void*, const unsigned char*, BaseMessage&);
+    struct AnyClass;
+    static constexpr std::size_t kMemberSize = sizeof(void (AnyClass::*)());
+
+    template <class R, class M>
+    static bool Call(void* receiver, const unsigned char* stored, BaseMessage& message) {
+        bool (R::*member)(M&);
+        std::memcpy(&member, stored, sizeof(member));
+        return (static_cast<R*>(receiver)->*member)(static_cast<M&>(message));
+    }
+
+    void* _receiver;
+    Caller _call;
+    alignas(void*) unsigned char _member[kMemberSize] = {};
+    std::string_view _messageName;
+};
+
+}  // namespace Keelwork::Messaging

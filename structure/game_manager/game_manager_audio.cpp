@@ -1,0 +1,57 @@
+// Volumes and sound effects: the first audio source on the game manager's
+// object plays the background music, the others (and any PlayEffect adds)
+// play effects.
+
+#include "core/audio/messages/volume_messages.h"
+#include "core/preferences/preferences_factory.h"
+#include "platform/engine/random.h"
+#include "structure/game_manager/audio_source_access.h"
+#include "structure/game_manager/game_manager.h"
+#include "structure/game_manager/game_manager_keys.h"
+
+namespace Keelwork::GameStructure {
+
+namespace Access = AudioSourceAccess;
+
+void GameManager::SetupAudio() {
+    _backGroundAudioVolume = 1;
+    _effectAudioVolume = 1;
+    std::vector<Engine::AudioSource*> sources = Access::SourcesOn(GetGameObject());
+    BackGroundAudioSource = sources.empty() ? nullptr : sources.front();
+    EffectAudioSources.assign(sources.size() > 1 ? sources.begin() + 1 : sources.end(), sources.end());
+    if (BackGroundAudioSource) _backGroundAudioVolume = Access::Volume(*BackGroundAudioSource);
+    if (!EffectAudioSources.empty()) _effectAudioVolume = Access::Volume(*EffectAudioSources.front());
+    // Not set up yet, so applying the stored volumes announces nothing.
+    SetBackGroundAudioVolume(Preferences::PreferencesFactory::GetFloat(GameManagerKeys::BackGroundAudioVolume, _backGroundAudioVolume));
+    SetEffectAudioVolume(Preferences::PreferencesFactory::GetFloat(GameManagerKeys::EffectAudioVolume, _effectAudioVolume));
+}
+
+void GameManager::SetBackGroundAudioVolume(float volume) {
+    float old = std::exchange(_backGroundAudioVolume, volume);
+    if (BackGroundAudioSource) Access::SetVolume(*BackGroundAudioSource, volume);
+    if (_isInitialised && !Engine::Math::Approximately(old, volume))
+        _messenger.QueueMessage<Audio::Messages::BackgroundVolumeChangedMessage>(old, volume);
+}
+
+void GameManager::SetEffectAudioVolume(float volume) {
+    float old = std::exchange(_effectAudioVolume, volume);
+    for (Engine::AudioSource* source : EffectAudioSources) Access::SetVolume(*source, volume);
+    if (_isInitialised && !Engine::Math::Approximately(old, volume))
+        _messenger.QueueMessage<Audio::Messages::EffectVolumeChangedMessage>(old, volume);
+}
+
+void GameManager::PlayEffect(const std::shared_ptr<const Engine::AudioClip>& clip, float pitchLow, float pitchHigh) {
+    float pitch = Engine::Random::Range(pitchLow, pitchHigh);
+    for (Engine::AudioSource* source : EffectAudioSources) {
+        if (Access::IsPlaying(*source)) continue;
+        Access::Play(*source, clip, pitch);
+        return;
+    }
+    // Every source is busy: the pool grows to the most effects heard at once.
+    if (Engine::AudioSource* added = Access::AddSource(GetGameObject(), _effectAudioVolume)) {
+        Access::Play(*added, clip, pitch);
+        EffectAudioSources.push_back(added);
+    }
+}
+
+}  // namespace Keelwork::GameStructure
