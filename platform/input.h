@@ -67,8 +67,8 @@ public:
 
     // ---- fed by the desktop app and the simulator ----
     static void FeedKeyEvent(KeyCode key, bool down);
-    static void FeedMouseMove(float x, float y);  // absolute; also counts as motion
-    static void FeedMouseMotion(float dx, float dy);  // relative motion only
+    static void FeedMouseMove(float x, float y);      // absolute, origin bottom left; also counts as motion
+    static void FeedMouseMotion(float dx, float dy);  // relative motion only, y up
     static void FeedMouseButton(int button, bool down);
     static void FeedScroll(float notches);
     static void SetAxis(std::string name, float value);

@@ -17,25 +17,30 @@ void RectTransform::Fields(FieldVisitor& v) {
     VisitField(v, "AnchoredPosition", _anchoredPosition);
 }
 
+// Layout groups set these every frame; unchanged values cost nothing.
 void RectTransform::SetAnchorMin(Vec2 value) {
+    if (value == _anchorMin) return;
     AdoptTransformChanges();
     _anchorMin = value;
     SyncSubtree();
 }
 
 void RectTransform::SetAnchorMax(Vec2 value) {
+    if (value == _anchorMax) return;
     AdoptTransformChanges();
     _anchorMax = value;
     SyncSubtree();
 }
 
 void RectTransform::SetPivot(Vec2 value) {
+    if (value == _pivot) return;
     AdoptTransformChanges();
     _pivot = value;
     SyncSubtree();
 }
 
 void RectTransform::SetSizeDelta(Vec2 value) {
+    if (value == _sizeDelta) return;
     AdoptTransformChanges();
     _sizeDelta = value;
     SyncSubtree();

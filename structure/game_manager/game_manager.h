@@ -90,6 +90,8 @@ public:
     GameManager();
     ~GameManager() override;
     void Fields(Engine::FieldVisitor& v) override;
+    // "SetBackGroundAudioVolume" and "SetEffectAudioVolume" with the volume as text.
+    void Operations(Engine::OperationList& operations) override;
     void Update() override;
 
     bool IsInitialised() const { return _isInitialised; }

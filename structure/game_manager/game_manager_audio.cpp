@@ -5,13 +5,41 @@
 #include "core/audio/messages/volume_messages.h"
 #include "core/preferences/preferences_factory.h"
 #include "platform/engine/random.h"
+#include "platform/log.h"
 #include "structure/game_manager/audio_source_access.h"
 #include "structure/game_manager/game_manager.h"
 #include "structure/game_manager/game_manager_keys.h"
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace Keelwork::GameStructure {
+namespace {
 
 namespace Access = AudioSourceAccess;
+
+// A volume named by a caller's text; none (and a warning) unless it reads as 0 to 1.
+std::optional<float> ParseVolume(const std::string& text) {
+    char* end = nullptr;
+    float volume = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !(volume >= 0 && volume <= 1)) {
+        Engine::Log::Warning("GameManager: '{}' is not a volume from 0 to 1; ignored", text);
+        return std::nullopt;
+    }
+    return volume;
+}
+
+}  // namespace
+
+void GameManager::Operations(Engine::OperationList& operations) {
+    operations.Add("SetBackGroundAudioVolume", Engine::OperationList::WithText([this](const std::string& text) {
+                       if (auto volume = ParseVolume(text)) SetBackGroundAudioVolume(*volume);
+                   }));
+    operations.Add("SetEffectAudioVolume", Engine::OperationList::WithText([this](const std::string& text) {
+                       if (auto volume = ParseVolume(text)) SetEffectAudioVolume(*volume);
+                   }));
+}
 
 void GameManager::SetupAudio() {
     _backGroundAudioVolume = 1;
