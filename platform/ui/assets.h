@@ -76,15 +76,15 @@ private:
 // A setting naming a sprite (or texture) by resource path; settable in code
 // with an asset made at run time too.
 template <class Asset>
-class AssetRef final : public AssetRefBase {
+class SharedAssetRef final : public AssetRefBase {
 public:
-    AssetRef() = default;
-    AssetRef(std::shared_ptr<Asset> asset) : _asset(std::move(asset)) {}
+    SharedAssetRef() = default;
+    SharedAssetRef(std::shared_ptr<Asset> asset) : _asset(std::move(asset)) {}
     void SetPath(std::string path) override {
         _path = std::move(path);
         _asset = _path.empty() ? nullptr : Asset::Load(_path);
     }
-    AssetRef& operator=(std::shared_ptr<Asset> asset) {
+    SharedAssetRef& operator=(std::shared_ptr<Asset> asset) {
         _asset = std::move(asset);
         _path = _asset ? PathOf(*_asset) : std::string();
         return *this;
@@ -92,7 +92,7 @@ public:
     const std::shared_ptr<Asset>& Get() const { return _asset; }
     Asset* operator->() const { return _asset.get(); }
     explicit operator bool() const { return _asset != nullptr; }
-    bool operator==(const AssetRef& other) const { return _asset == other._asset; }
+    bool operator==(const SharedAssetRef& other) const { return _asset == other._asset; }
 
 private:
     // An asset made in code has no path, so copies of the object drop it.
@@ -100,7 +100,7 @@ private:
     std::shared_ptr<Asset> _asset;
 };
 
-using SpriteRef = AssetRef<Sprite>;
-using TextureRef = AssetRef<Texture2D>;
+using SpriteRef = SharedAssetRef<Sprite>;
+using TextureRef = SharedAssetRef<Texture2D>;
 
 }  // namespace Engine

@@ -13,11 +13,11 @@
 #include "platform/engine/math.h"
 #include "platform/engine/routine.h"
 #include "platform/resources.h"
-#include "structure/characters/object_model/character.h"
+#include "structure/characters/object_model/character_game_item_manager.h"
 #include "structure/game_items/object_model/game_item.h"
-#include "structure/levels/object_model/level.h"
-#include "structure/players/object_model/player.h"
-#include "structure/worlds/object_model/world.h"
+#include "structure/levels/object_model/level_game_item_manager.h"
+#include "structure/players/object_model/player_game_item_manager.h"
+#include "structure/worlds/object_model/world_game_item_manager.h"
 
 #include <memory>
 #include <optional>

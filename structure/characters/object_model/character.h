@@ -1,16 +1,18 @@
 #pragma once
-// A character (in this game a gun): numbered from 1.
+// A character (in this game a gun), numbered from 1. Its statistics are
+// typed variables of its configuration ("Damage", "Accuracy"...).
 
 #include "structure/game_items/object_model/game_item.h"
-#include "structure/game_items/object_model/game_item_manager.h"
 
 namespace Keelwork::GameStructure::Characters::ObjectModel {
 
 class Character : public GameItems::ObjectModel::GameItem {
 public:
-    std::string IdentifierBase() const override { return "C"; }
-};
+    static constexpr std::string_view ClassName = "Character";
+    static constexpr std::string_view ClassNameFull = "Keelwork::GameStructure::Characters::ObjectModel::Character";
 
-class CharacterGameItemManager : public GameItems::ObjectModel::GameItemManager<Character> {};
+    std::string IdentifierBase() const override { return "Character"; }
+    std::string IdentifierBasePrefs() const override { return "C"; }
+};
 
 }  // namespace Keelwork::GameStructure::Characters::ObjectModel
