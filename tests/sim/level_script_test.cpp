@@ -1,0 +1,129 @@
+// Scripts that play the game's own level scenes through the level manager.
+
+#include "apps/sim/simulator.h"
+#include "platform/data_dir.h"
+#include "platform/prefs.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+class LevelScriptTest : public ::testing::Test {
+protected:
+    ~LevelScriptTest() override {
+        Engine::Prefs::Close();
+        Engine::DataDir::SetPath({});
+    }
+
+    struct Run {
+        int exitCode;
+        std::string out;
+        std::string err;
+    };
+    Run Start(const std::string& script) {
+        SimOptions options;
+        options.dataDir = _data.Path().string();
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Simulator simulator(options);
+        const int exitCode = simulator.RunScript(in, out, err);
+        return {exitCode, out.str(), err.str()};
+    }
+
+    // The value of `key` in the store's dump that starts at `from`.
+    static std::string PrefAfter(const std::string& out, std::size_t from, const std::string& key) {
+        const std::size_t at = out.find(key + "\tint\t", from);
+        if (at == std::string::npos) return "missing";
+        const std::size_t value = at + key.size() + 5;
+        return out.substr(value, out.find('\n', value) - value);
+    }
+
+    TempDir _data;
+};
+
+TEST_F(LevelScriptTest, PausedResumedAndLostLevelIsCountedAndTheTimeScaleComesBack) {
+    Run run = Start(
+        "pause\n"
+        "prefs\n"
+        "goto Level1\n"
+        "frames 5\n"
+        "expect-scene LoadingScene\n"
+        "frames 10\n"
+        "expect-scene Level1\n"
+        "level\n"
+        "level pause 0.5\n"
+        "seconds 1\n"
+        "level\n"
+        "level resume\n"
+        "level gameover lost\n"
+        "frames 2\n"
+        "level\n"
+        "pause\n"
+        "prefs\n"
+        "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::size_t after = run.out.rfind("level TimeScale");  // the last state, then the second dump
+    ASSERT_NE(after, std::string::npos) << run.out;
+    EXPECT_EQ(PrefAfter(run.out, 0, "TimesLevelsPlayed"), "0");
+    EXPECT_EQ(PrefAfter(run.out, 0, "TimesPlayedForRatingPrompt"), "1");
+    EXPECT_EQ(PrefAfter(run.out, after, "TimesLevelsPlayed"), "1");
+    EXPECT_EQ(PrefAfter(run.out, after, "TimesPlayedForRatingPrompt"), "2");
+
+    const std::string running =
+        "level IsLevelStarted 1\nlevel IsLevelFinished 0\nlevel IsLevelPaused 0\n";
+    EXPECT_NE(run.out.find(running), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("level IsLevelPaused 1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("level Number 1\nlevel TimeScale 0.5\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("level IsLevelStarted 1\nlevel IsLevelFinished 1\nlevel IsLevelPaused 0\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("level TimeScale 1\n", after), after) << run.out;
+}
+
+TEST_F(LevelScriptTest, TheLevelClockCountsScaledSecondsAndStopsAtTheEnd) {
+    LogCapture log;
+    Run run = Start(
+        "goto Level3\n"
+        "frames 15\n"
+        "expect-scene Level3\n"
+        "level pause 0\n"
+        "level start\n"
+        "level resume\n"
+        "seconds 2\n"
+        "level gameover won 0.5\n"
+        "seconds 1\n"
+        "level\n"
+        "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("level SecondsRunning 2.00\n"), std::string::npos) << run.out;
+    EXPECT_TRUE(log.Mentions("Level won: no game-over screen to show"));
+}
+
+TEST_F(LevelScriptTest, BadLevelCommandsStopTheScript) {
+    struct Case {
+        const char* script;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"level\n", 1},  // the first scene has no level manager
+        {"level fly\n", 2},
+        {"level start now\n", 2},
+        {"level pause -1\n", 2},
+        {"level pause fast\n", 2},
+        {"level gameover\n", 2},
+        {"level gameover maybe\n", 2},
+        {"level gameover won soon\n", 2},
+    };
+    for (const Case& test : cases) {
+        Run run = Start(test.script);
+        EXPECT_EQ(run.exitCode, test.exitCode) << test.script << run.err;
+        EXPECT_NE(run.err.find("line 1"), std::string::npos) << test.script << run.err;
+    }
+}
+
+}  // namespace
