@@ -34,8 +34,8 @@ constexpr int kMessagesPerPump = 64;  // about what a busy frame queues
 
 void Report(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMessagesPerPump);
-    state.counters["calls"] = benchmark::Counter(static_cast<double>(state.iterations() * kMessagesPerPump * state.range(0)),
-                                                 benchmark::Counter::kIsRate);
+    state.counters["calls"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * kMessagesPerPump * state.range(0)), benchmark::Counter::kIsRate);
 }
 
 void BusQueueAndDeliver(benchmark::State& state) {

@@ -62,6 +62,7 @@ public:
     static float MouseScrollDelta();   // wheel notches turned since last frame
 
     static float GetAxis(std::string_view name);  // unknown axes read 0
+    // Axes are not smoothed, so the raw value is the same.
     static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
     static int TouchCount();
 

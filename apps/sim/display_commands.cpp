@@ -30,10 +30,10 @@ std::string Folded(std::string_view name) {
 }
 
 CommandResult SetOrientation(ScriptContext&, const ScriptLine& line) {
-    static constexpr std::array kAll{DeviceOrientation::Unknown,        DeviceOrientation::Portrait,
-                                     DeviceOrientation::PortraitUpsideDown, DeviceOrientation::LandscapeLeft,
-                                     DeviceOrientation::LandscapeRight, DeviceOrientation::FaceUp,
-                                     DeviceOrientation::FaceDown};
+    static constexpr std::array kAll{
+        DeviceOrientation::Unknown,       DeviceOrientation::Portrait,       DeviceOrientation::PortraitUpsideDown,
+        DeviceOrientation::LandscapeLeft, DeviceOrientation::LandscapeRight, DeviceOrientation::FaceUp,
+        DeviceOrientation::FaceDown};
     std::string wanted = Folded(line.Rest(1));
     for (DeviceOrientation orientation : kAll) {
         if (Folded(Keelwork::Display::Messages::OrientationText(orientation)) != wanted) continue;

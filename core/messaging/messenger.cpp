@@ -3,8 +3,8 @@
 #include "core/messaging/message_log_handler.h"
 #include "platform/log.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace Keelwork::Messaging {
 

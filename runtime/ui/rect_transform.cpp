@@ -119,16 +119,23 @@ void RectTransform::SetScreenPosition(Vec2 screenPoint) {
     SetAnchoredPosition(_anchoredPosition + Vec2(local) - Vec2(current));
 }
 
+// A root canvas is placed by the screen (screen space) or by its own
+// Transform (world space), never by its anchors.
+bool RectTransform::IsCanvasRoot() const {
+    auto* canvas = GetComponent<Canvas>();
+    return canvas && canvas->IsRootCanvas();
+}
+
 void RectTransform::AdoptTransformChanges() {
-    if (!_syncedLocal || CanvasSpace::ScreenRootOn(GetGameObject())) return;
+    if (!_syncedLocal || IsCanvasRoot()) return;
     Vec3 local = GetTransform().LocalPosition();
     _anchoredPosition += Vec2(local) - Vec2(*_syncedLocal);
     _syncedLocal = local;
 }
 
 void RectTransform::WriteTransform() {
-    if (Canvas* canvas = CanvasSpace::ScreenRootOn(GetGameObject())) {
-        CanvasSpace::PlaceCanvasTransform(*canvas);
+    if (IsCanvasRoot()) {
+        if (Canvas* canvas = CanvasSpace::ScreenRootOn(GetGameObject())) CanvasSpace::PlaceCanvasTransform(*canvas);
         return;
     }
     Vec3 local = LayoutLocalPosition();

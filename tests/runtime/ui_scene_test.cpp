@@ -3,14 +3,14 @@
 
 #include "ui_fixture.h"
 
+#include "platform/resources.h"
+#include "tests/support/temp_dir.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace Engine;
 using namespace UiTest;
@@ -56,17 +56,13 @@ constexpr const char* kMenu = R"({
 
 class UiSceneTest : public UiFixture {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("zs_ui_scene_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir / "Resources" / "UI");
-        std::ofstream(dir / "Resources" / "UI" / "Menu.json") << kMenu;
-        setenv("ZOMBIE_CONTENT_DIR", dir.c_str(), 1);
+    UiSceneTest() {
+        std::filesystem::create_directories(content / "Resources" / "UI");
+        std::ofstream(content / "Resources" / "UI" / "Menu.json") << kMenu;
+        Resources::SetContentDir(content.Path());
     }
-    void TearDown() override {
-        unsetenv("ZOMBIE_CONTENT_DIR");
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
+    ~UiSceneTest() override { Resources::SetContentDir({}); }
+    TempDir content;
 };
 
 TEST_F(UiSceneTest, WiredCallsSurviveCopyingAndReachTheCopy) {

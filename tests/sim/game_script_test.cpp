@@ -48,7 +48,9 @@ protected:
         return std::make_unique<Engine::PreferenceStore>(_data / "prefs.db");
     }
 
-    static bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    static bool Contains(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
 
     TempDir _data;
 };
@@ -56,9 +58,9 @@ protected:
 TEST_F(GameScriptTest, EachStartIsCountedAndSavedAtQuit) {
     ASSERT_EQ(Start("expect-scene GameConfig\nquit\n").exitCode, 0);
     Run second = Start("prefs\nquit\n");
-    for (const char* line : {"BackGroundAudioVolume\tfloat\t1\n", "EffectAudioVolume\tfloat\t1\n",
-                             "TimesGamePlayed\tint\t1\n", "TimesLevelsPlayed\tint\t0\n",
-                             "TimesPlayedForRatingPrompt\tint\t1\n"})
+    for (const char* line :
+         {"BackGroundAudioVolume\tfloat\t1\n", "EffectAudioVolume\tfloat\t1\n", "TimesGamePlayed\tint\t1\n",
+          "TimesLevelsPlayed\tint\t0\n", "TimesPlayedForRatingPrompt\tint\t1\n"})
         EXPECT_TRUE(Contains(second.out, line)) << line << second.out;
     auto disk = Disk();
     EXPECT_EQ(disk->GetInt("TimesGamePlayed"), 2);
@@ -133,8 +135,8 @@ TEST_F(GameScriptTest, LevelIsReachedThroughTheLoadingSceneAndMenusDirectly) {
 }
 
 TEST_F(GameScriptTest, BadDisplayAndSceneArgumentsStopTheScript) {
-    for (const char* script : {"screen 0 720\n", "screen wide 720\n", "orientation sideways\n", "goto Theme1\n",
-                               "messages maybe\n"}) {
+    for (const char* script :
+         {"screen 0 720\n", "screen wide 720\n", "orientation sideways\n", "goto Theme1\n", "messages maybe\n"}) {
         Run run = Start(script);
         EXPECT_EQ(run.exitCode, 2) << script;
         EXPECT_TRUE(Contains(run.err, "line 1")) << script << run.err;
