@@ -9,6 +9,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/slider.h"
 
 #include <string>
 #include <string_view>
@@ -39,7 +40,7 @@ float WaitTime();
 class LoadingSceneProgress : public Behaviour {
     ZS_COMPONENT(LoadingSceneProgress)
 public:
-    Ref<GameObject> ProgressSlider;  // optional: shows Progress()
+    Ref<Slider> ProgressSlider;  // optional: shows Progress()
 
     void Fields(FieldVisitor& v) override { ZS_FIELD(v, ProgressSlider); }
     void Start() override;

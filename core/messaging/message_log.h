@@ -16,10 +16,10 @@ enum class LogEntryType { AddListener = 0, RemoveListener = 1, Send = 2 };
 struct MessageLogEntry {
     Messaging::LogEntryType LogEntryType = Messaging::LogEntryType::Send;
     std::chrono::system_clock::time_point Time;  // shown in local time
-    std::string MessageType;                      // the message's class name
-    std::string Contents;                         // the message's text form
+    std::string MessageType;                     // the message's class name
+    std::string Contents;                        // the message's text form
     std::string Message;
-    std::string StackTrace;                       // the caller's stack
+    std::string StackTrace;  // the caller's stack
 };
 
 struct MessageStatistics {

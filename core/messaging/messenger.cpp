@@ -3,8 +3,8 @@
 #include "core/messaging/message_log_handler.h"
 #include "platform/log.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace Keelwork::Messaging {
 
@@ -72,11 +72,10 @@ bool Messenger::Deliver(BaseMessage& message, ListenerList& listeners) {
     bool stoppedAtFirst = false;
     try {
         // By position with the length read at every step: listeners added
-        // meanwhile are called in this pass. The copy keeps the call safe
-        // when the list grows under it.
+        // meanwhile are called in this pass. A listener reads its own fields
+        // before it calls the member, so the list may grow under the call.
         for (std::size_t i = 0; i < listeners.size() && !stoppedAtFirst; ++i) {
-            Listener listener = listeners[i];
-            stoppedAtFirst = listener(message) && message.SendMode == BaseMessage::SendModeType::SendToFirst;
+            stoppedAtFirst = listeners[i](message) && message.SendMode == BaseMessage::SendModeType::SendToFirst;
         }
     } catch (const ListenerFailure&) {
         throw;  // a nested delivery already named its message
@@ -90,7 +89,6 @@ bool Messenger::Deliver(BaseMessage& message, ListenerList& listeners) {
             MessageLogHandler::AddLogEntry(LogEntryType::Send, message.Name(), message.ToString(),
                                            fmt::format("Sent to {} listeners.", listeners.size()));
     }
-    if (_observer) _observer(message, listeners.size());
     return true;
 }
 

@@ -36,8 +36,6 @@ private:
 class Messenger {
 public:
     using MessageListenerDelegate = Listener;
-    // Called once per delivered message, after its listeners (tools only).
-    using DeliveryObserver = std::function<void(const BaseMessage&, std::size_t listenerCount)>;
 
     Messenger() = default;
     Messenger(const Messenger&) = delete;
@@ -77,7 +75,6 @@ public:
     std::size_t QueueLength() const { return _messageQueue.size(); }
     // Listeners of a class; -1 when it never had one.
     int ListenerCount(std::string_view messageName) const;
-    void SetDeliveryObserver(DeliveryObserver observer) { _observer = std::move(observer); }
 
 private:
     using ListenerList = std::vector<Listener>;
@@ -97,7 +94,6 @@ private:
 
     std::unordered_map<std::string, ListenerList, NameHash, std::equal_to<>> _listeners;
     std::deque<Queued> _messageQueue;
-    DeliveryObserver _observer;
 };
 
 }  // namespace Keelwork::Messaging

@@ -30,7 +30,8 @@ public:
     virtual void DeleteKey(std::string_view key, SecureOverride useSecurePrefs) = 0;
     virtual float GetFloat(std::string_view key, float defaultValue, SecureOverride useSecurePrefs) = 0;
     virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue, SecureOverride useSecurePrefs) = 0;
-    virtual std::string GetString(std::string_view key, std::string_view defaultValue, SecureOverride useSecurePrefs) = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue,
+                                  SecureOverride useSecurePrefs) = 0;
     virtual bool GetBool(std::string_view key, bool defaultValue, SecureOverride useSecurePrefs) = 0;
     virtual std::optional<Engine::Vec2> GetVector2(std::string_view key, std::optional<Engine::Vec2> defaultValue,
                                                    SecureOverride useSecurePrefs) = 0;

@@ -30,7 +30,8 @@ public:
     static float GetFloat(std::string_view key, float defaultValue = 0, SecureOverride secure = std::nullopt) {
         return Instance().GetFloat(key, defaultValue, secure);
     }
-    static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0, SecureOverride secure = std::nullopt) {
+    static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0,
+                               SecureOverride secure = std::nullopt) {
         return Instance().GetInt(key, defaultValue, secure);
     }
     static std::string GetString(std::string_view key, std::string_view defaultValue = {},

@@ -23,6 +23,9 @@ Routine LoadingSceneProgress::LoadTarget() {
     }
 }
 
-void LoadingSceneProgress::ShowProgress(float progress) { _progress = progress; }
+void LoadingSceneProgress::ShowProgress(float progress) {
+    _progress = progress;
+    if (Slider* slider = ProgressSlider.Get()) slider->SetValue(progress);
+}
 
 }  // namespace Engine

@@ -5,8 +5,8 @@
 #include "core/preferences/preferences_factory.h"
 #include "platform/engine/registry.h"
 #include "platform/log.h"
-#include "structure/game_manager/game_manager_keys.h"
 #include "presentation/localisation/localise_text.h"
+#include "structure/game_manager/game_manager_keys.h"
 
 namespace Keelwork::GameStructure {
 
@@ -29,7 +29,7 @@ void GameManager::Fields(Engine::FieldVisitor& v) {
     ZS_FIELD(v, IdentifierBase);
     ZS_FIELD(v, DebugLevel);
     ZS_FIELD(v, SecurePreferences);
-    ZS_FIELD(v, PreferencesPassPhrase);
+    ZS_SECRET_FIELD(v, PreferencesPassPhrase);
     ZS_FIELD(v, AutoConvertUnsecurePrefs);
     ZS_FIELD(v, ReferencePhysicalScreenHeightInInches);
     ZS_FIELD(v, DisplayChangeCheckDelay);

@@ -28,6 +28,7 @@
 namespace Engine {
 class AudioSource;
 class AudioClip;
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
 }  // namespace Engine
 
 namespace Keelwork::GameStructure {
@@ -90,6 +91,8 @@ public:
     GameManager();
     ~GameManager() override;
     void Fields(Engine::FieldVisitor& v) override;
+    // "SetBackGroundAudioVolume" and "SetEffectAudioVolume" with the volume as text.
+    void Operations(Engine::OperationList& operations) override;
     void Update() override;
 
     bool IsInitialised() const { return _isInitialised; }
@@ -100,7 +103,7 @@ public:
     void SetEffectAudioVolume(float volume);
     // Plays a clip at a pitch drawn from the range on the first idle effect
     // source; when all are busy a new source joins the pool.
-    void PlayEffect(const std::shared_ptr<const Engine::AudioClip>& clip, float pitchLow = 1, float pitchHigh = 1);
+    void PlayEffect(const Engine::AudioClipPtr& clip, float pitchLow = 1, float pitchHigh = 1);
 
     // The item collections. Levels is the collection in use: all levels, or
     // the selected world's.

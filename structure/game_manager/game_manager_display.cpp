@@ -36,7 +36,8 @@ void GameManager::SetDisplayProperties() {
     } else {
         Engine::Log::Warning("GameManager: there is no main camera, so the screen corners keep their last values");
     }
-    PhysicalScreenHeightMultiplier = ReferencePhysicalScreenHeightInInches / Display::DisplayMetrics::GetPhysicalHeight();
+    PhysicalScreenHeightMultiplier =
+        ReferencePhysicalScreenHeightInInches / Display::DisplayMetrics::GetPhysicalHeight();
 }
 
 // Real seconds: the screen can turn while the game is paused.
@@ -52,7 +53,8 @@ Engine::Routine GameManager::WatchDisplay() {
 
 void GameManager::CheckResolution() {
     Engine::Vec2 size = ScreenSize();
-    if (Engine::Math::Approximately(size.x, _resolution.x) && Engine::Math::Approximately(size.y, _resolution.y)) return;
+    if (Engine::Math::Approximately(size.x, _resolution.x) && Engine::Math::Approximately(size.y, _resolution.y))
+        return;
     Engine::Vec2 old = std::exchange(_resolution, size);
     SetDisplayProperties();
     _messenger.QueueMessage<Display::Messages::ResolutionChangedMessage>(old, size);

@@ -35,13 +35,14 @@ TEST(MessageTextTest, EachMessageNamesItsClassAndShowsItsFieldsInOrder) {
         const char* text;
     };
     const Case cases[] = {
-        {std::make_shared<Display::Messages::ResolutionChangedMessage>(Engine::Vec2{1280, 720}, Engine::Vec2{720, 1280}),
+        {std::make_shared<Display::Messages::ResolutionChangedMessage>(Engine::Vec2{1280, 720},
+                                                                       Engine::Vec2{720, 1280}),
          "ResolutionChangedMessage", "ResolutionChangedMessage Old: (1280.0, 720.0), New: (720.0, 1280.0)"},
         {std::make_shared<Display::Messages::DeviceOrientationChangedMessage>(DeviceOrientation::Portrait,
                                                                               DeviceOrientation::LandscapeLeft),
          "DeviceOrientationChangedMessage", "DeviceOrientationChangedMessage Old: Portrait, New: LandscapeLeft"},
-        {std::make_shared<Audio::Messages::BackgroundVolumeChangedMessage>(0.3f, 0.5f), "BackgroundVolumeChangedMessage",
-         "BackgroundVolumeChangedMessage Old: 0.3, New: 0.5"},
+        {std::make_shared<Audio::Messages::BackgroundVolumeChangedMessage>(0.3f, 0.5f),
+         "BackgroundVolumeChangedMessage", "BackgroundVolumeChangedMessage Old: 0.3, New: 0.5"},
         {std::make_shared<Audio::Messages::EffectVolumeChangedMessage>(1.0f, 0.25f), "EffectVolumeChangedMessage",
          "EffectVolumeChangedMessage Old: 1, New: 0.25"},
         // The one constructor that takes the new value first.
@@ -61,7 +62,8 @@ TEST(MessageTextTest, EachMessageNamesItsClassAndShowsItsFieldsInOrder) {
          "PlayerHighScoreChangedMessage", "New High Score 100, Old High Score 90"},
         {std::make_shared<Players::Messages::PlayerCoinsChangedMessage>(&player, 530, 500), "PlayerCoinsChangedMessage",
          "New Coins 530, Old Coins 500"},
-        {std::make_shared<Players::Messages::LivesChangedMessage>(2, 3), "LivesChangedMessage", "New Lives 2, Old Lives 3"},
+        {std::make_shared<Players::Messages::LivesChangedMessage>(2, 3), "LivesChangedMessage",
+         "New Lives 2, Old Lives 3"},
         {std::make_shared<Players::Messages::HealthChangedMessage>(0.5f, 1.0f), "HealthChangedMessage",
          "New Health 0.5, Old Health 1"},
         {std::make_shared<Players::Messages::CustomNameChangedMessage>("新名字", "Old"), "CustomNameChangedMessage",

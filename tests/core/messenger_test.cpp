@@ -89,6 +89,7 @@ TEST_F(MessengerTest, RemovalMatchesReceiverAndMember) {
     };
     const Case cases[] = {
         {"same pair", Listener(&a, &Receiver::OnPing), {"b.OnPing", "a.OnAny"}},
+        {"same pair, member fixed at compile time", Listener::Of<&Receiver::OnPing>(&a), {"b.OnPing", "a.OnAny"}},
         {"other receiver", Listener(&c, &Receiver::OnPing), {"a.OnPing", "b.OnPing", "a.OnAny"}},
         {"other member", Listener(&b, &Receiver::OnAny), {"a.OnPing", "b.OnPing", "a.OnAny"}},
     };

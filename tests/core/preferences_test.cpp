@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using Keelwork::Preferences::PreferencesFactory;
 using Engine::Prefs;
+using Keelwork::Preferences::PreferencesFactory;
 
 namespace {
 

@@ -25,7 +25,14 @@ protected:
             world.Step(dt);
             if (SceneManager::ActiveScene().name != LoadingScene::SceneName) continue;
             ++loadingFrames;
-            if (auto* progress = FindObjectOfType<LoadingSceneProgress>()) shown.push_back(progress->Progress());
+            auto* progress = FindObjectOfType<LoadingSceneProgress>();
+            if (!progress) continue;
+            shown.push_back(progress->Progress());
+            Slider* slider = progress->ProgressSlider.Get();
+            EXPECT_NE(slider, nullptr) << "the loading scene has no progress slider";
+            if (slider) {
+                EXPECT_FLOAT_EQ(slider->Value(), progress->Progress());
+            }
         }
         return loadingFrames;
     }

@@ -70,8 +70,9 @@ TEST_F(GameManagerDisplayTest, LyingFlatSaysNothingTurningDoes) {
     EXPECT_TRUE(recorder.texts.empty());
     Screen::SetOrientation(DeviceOrientation::Portrait);
     Step(6);
-    EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"DeviceOrientationChangedMessage: DeviceOrientationChangedMessage "
-                                                         "Old: LandscapeLeft, New: Portrait"}));
+    EXPECT_EQ(recorder.Take(),
+              (std::vector<std::string>{"DeviceOrientationChangedMessage: DeviceOrientationChangedMessage "
+                                        "Old: LandscapeLeft, New: Portrait"}));
 }
 
 TEST_F(GameManagerDisplayTest, WatchKeepsLookingWhileTheGameIsPaused) {

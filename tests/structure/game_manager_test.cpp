@@ -4,12 +4,14 @@
 #include "core/messaging/update_message.h"
 #include "platform/camera.h"
 #include "presentation/localisation/localise_text.h"
+#include "runtime/scene/json_fields.h"
 #include "structure/players/messages/player_messages.h"
 
 #include "../support/game_manager_fixture.h"
 #include "../support/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
@@ -53,7 +55,8 @@ TEST_F(GameManagerTest, PauseResumeQuitAndDestructionEachSave) {
         {"pause", [](GameManager&) { Engine::Application::Pause(true); }},
         {"resume", [](GameManager&) { Engine::Application::Pause(false); }},
         {"quit", [](GameManager&) { Engine::Application::Quit(); }},
-        {"destroy", [this](GameManager& manager) {
+        {"destroy",
+         [this](GameManager& manager) {
              Engine::Destroy(&manager.GetGameObject());
              Step();
          }},
@@ -85,8 +88,9 @@ TEST_F(GameManagerTest, StoredVolumeIsAppliedSilentlyAndALaterChangeIsAnnounced)
     manager->SetEffectAudioVolume(1.0f + 1e-7f);  // approximately unchanged
     EXPECT_TRUE(recorder.texts.empty());          // queued, not yet delivered
     Step();
-    EXPECT_EQ(recorder.Take(), (std::vector<std::string>{
-                                   "BackgroundVolumeChangedMessage: BackgroundVolumeChangedMessage Old: 0.3, New: 0.5"}));
+    EXPECT_EQ(recorder.Take(),
+              (std::vector<std::string>{
+                  "BackgroundVolumeChangedMessage: BackgroundVolumeChangedMessage Old: 0.3, New: 0.5"}));
 }
 
 struct Counter {
@@ -228,7 +232,8 @@ TEST_F(GameManagerTest, UnsupportedAndObsoleteSettingsAreReportedAndSetUpCarries
              m.WorldSetupMode = Mode::Specified;
              m.LevelSetupMode = Mode::Specified;
          },
-         Engine::LogLevel::Error, "World Specified setup mode is not currently implemented. Use one of the other modes for now."},
+         Engine::LogLevel::Error,
+         "World Specified setup mode is not currently implemented. Use one of the other modes for now."},
         {[](GameManager& m) { m.CharacterSetupMode = Mode::Specified; }, Engine::LogLevel::Error,
          "Character 'Specified' setup mode is not currently implemented. Use one of the other modes for now."},
         {[](GameManager& m) { m.AutoCreateWorlds = true; }, Engine::LogLevel::Warning,
@@ -271,6 +276,10 @@ TEST_F(GameManagerTest, PassPhraseIsNeverLogged) {
     Engine::Application::Quit();
     EXPECT_FALSE(log.Mentions("correct horse"));
     EXPECT_FALSE(log.Mentions("pass phrase"));
+    // Printing the manager (the simulator's dump) hides it too.
+    nlohmann::json printed = Engine::WriteFields(*GameManager::Instance());
+    EXPECT_EQ(printed["PreferencesPassPhrase"], "(hidden)");
+    EXPECT_EQ(GameManager::Instance()->PreferencesPassPhrase, "correct horse battery staple");
     Debugging::MyDebug::SetDebugLevel(Debugging::MyDebug::DebugLevelType::Warning);
 }
 

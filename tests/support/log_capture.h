@@ -22,20 +22,15 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const Line& line : _lines) {
-            if (line.level == Engine::LogLevel::Error) errors.push_back(line.text);
-        }
-        return errors;
-    }
+    std::vector<std::string> Errors() const { return At(Engine::LogLevel::Error); }
+    std::vector<std::string> Warnings() const { return At(Engine::LogLevel::Warning); }
 
     // True when some error line contains every one of `fragments`.
     bool HasError(std::initializer_list<std::string_view> fragments) const {
-        return HasLine(Engine::LogLevel::Error, fragments);
+        return Has(Errors(), fragments);
     }
     bool HasWarning(std::initializer_list<std::string_view> fragments) const {
-        return HasLine(Engine::LogLevel::Warning, fragments);
+        return Has(Warnings(), fragments);
     }
     // True when some line of any level contains `fragment`.
     bool Mentions(std::string_view fragment) const {
@@ -44,12 +39,17 @@ public:
     }
 
 private:
-    bool HasLine(Engine::LogLevel level, std::initializer_list<std::string_view> fragments) const {
-        return std::any_of(_lines.begin(), _lines.end(), [&](const Line& line) {
-            return line.level == level &&
-                   std::all_of(fragments.begin(), fragments.end(), [&](std::string_view fragment) {
-                       return line.text.find(fragment) != std::string::npos;
-                   });
+    std::vector<std::string> At(Engine::LogLevel level) const {
+        std::vector<std::string> found;
+        for (const Line& line : _lines) {
+            if (line.level == level) found.push_back(line.text);
+        }
+        return found;
+    }
+    static bool Has(const std::vector<std::string>& lines, std::initializer_list<std::string_view> fragments) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return std::all_of(fragments.begin(), fragments.end(),
+                               [&](std::string_view fragment) { return line.find(fragment) != std::string::npos; });
         });
     }
 

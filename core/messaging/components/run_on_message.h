@@ -60,12 +60,12 @@ public:
 
 protected:
     void Subscribe() override {
-        _isListenerAdded = GameStructure::GameManager::SafeAddListener<T>(Listener(this, &RunOnMessage::OnMessage));
+        _isListenerAdded = GameStructure::GameManager::SafeAddListener<T>(Listener::Of<&RunOnMessage::OnMessage>(this));
     }
     // Only what was added is removed; the flag stays as it was.
     void Unsubscribe() override {
         if (_isListenerAdded)
-            GameStructure::GameManager::SafeRemoveListener<T>(Listener(this, &RunOnMessage::OnMessage));
+            GameStructure::GameManager::SafeRemoveListener<T>(Listener::Of<&RunOnMessage::OnMessage>(this));
     }
 
     bool _isListenerAdded = false;
@@ -85,13 +85,13 @@ public:
 protected:
     void Subscribe() override {
         using GameStructure::GameManager;
-        _isListener1Added = GameManager::SafeAddListener<T1>(Listener(this, &RunOnMessage::OnMessage1));
-        _isListener2Added = GameManager::SafeAddListener<T2>(Listener(this, &RunOnMessage::OnMessage2));
+        _isListener1Added = GameManager::SafeAddListener<T1>(Listener::Of<&RunOnMessage::OnMessage1>(this));
+        _isListener2Added = GameManager::SafeAddListener<T2>(Listener::Of<&RunOnMessage::OnMessage2>(this));
     }
     void Unsubscribe() override {
         using GameStructure::GameManager;
-        if (_isListener1Added) GameManager::SafeRemoveListener<T1>(Listener(this, &RunOnMessage::OnMessage1));
-        if (_isListener2Added) GameManager::SafeRemoveListener<T2>(Listener(this, &RunOnMessage::OnMessage2));
+        if (_isListener1Added) GameManager::SafeRemoveListener<T1>(Listener::Of<&RunOnMessage::OnMessage1>(this));
+        if (_isListener2Added) GameManager::SafeRemoveListener<T2>(Listener::Of<&RunOnMessage::OnMessage2>(this));
     }
 
     bool _isListener1Added = false;

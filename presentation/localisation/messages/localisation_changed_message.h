@@ -14,7 +14,9 @@ class LocalisationChangedMessage : public Messaging::BaseMessage {
 public:
     // The new language comes first here, unlike every other message.
     LocalisationChangedMessage(std::string newLocalisation, std::string oldLocalisation)
-        : BaseMessage(StaticName()), OldLocalisation(std::move(oldLocalisation)), NewLocalisation(std::move(newLocalisation)) {}
+        : BaseMessage(StaticName()),
+          OldLocalisation(std::move(oldLocalisation)),
+          NewLocalisation(std::move(newLocalisation)) {}
     std::string ToString() const override {
         return fmt::format("Old Localisation {}, New Localisation {}", OldLocalisation, NewLocalisation);
     }

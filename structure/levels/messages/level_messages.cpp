@@ -8,7 +8,9 @@ namespace {
 using GameItems::ObjectModel::ItemText;
 
 // Value messages show the level's number, the others its text form.
-std::string NumberText(const ObjectModel::Level* level) { return level ? std::to_string(level->Number()) : std::string(); }
+std::string NumberText(const ObjectModel::Level* level) {
+    return level ? std::to_string(level->Number()) : std::string();
+}
 
 }  // namespace
 

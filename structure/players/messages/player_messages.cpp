@@ -22,7 +22,9 @@ std::string PlayerCoinsChangedMessage::ToString() const {
     return fmt::format("New Coins {}, Old Coins {}", NewCoins, OldCoins);
 }
 
-std::string LivesChangedMessage::ToString() const { return fmt::format("New Lives {}, Old Lives {}", NewLives, OldLives); }
+std::string LivesChangedMessage::ToString() const {
+    return fmt::format("New Lives {}, Old Lives {}", NewLives, OldLives);
+}
 
 std::string HealthChangedMessage::ToString() const {
     return fmt::format("New Health {}, Old Health {}", NewHealth, OldHealth);

@@ -58,7 +58,8 @@ public:
 class LivesChangedMessage : public Messaging::BaseMessage {
     ZS_MESSAGE(LivesChangedMessage)
 public:
-    LivesChangedMessage(int newLives, int oldLives) : BaseMessage(StaticName()), NewLives(newLives), OldLives(oldLives) {}
+    LivesChangedMessage(int newLives, int oldLives)
+        : BaseMessage(StaticName()), NewLives(newLives), OldLives(oldLives) {}
     std::string ToString() const override;
 
     const int NewLives;
