@@ -7,6 +7,7 @@
 #include "presentation/localisation/object_model/localisable_prefab.h"
 #include "platform/ui.h"
 #include "tests/presentation/localisation_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -77,12 +78,15 @@ TEST_F(LocalisationComponentsTest, ModifiersAndPreLocaliseListeners) {
     EXPECT_EQ(Shown(coins), "Coins: 120");
 }
 
-TEST_F(LocalisationComponentsTest, LabelWithoutTextOrGameManagerIsHarmless) {
+TEST_F(LocalisationComponentsTest, ComponentsWithoutTheirTargetWarnAndCarryOn) {
+    LogCapture log;
     auto* object = Engine::GameObject::Create("Bare");
     auto* label = object->AddComponent<Components::LocaliseText>();
     label->Key = "Menu.Start";
     label->Localise();
-    SUCCEED();
+    object->AddComponent<Components::LocaliseImage>()->OnLocalise();
+    EXPECT_TRUE(log.HasWarning({"LocaliseText", "'Bare'"}));
+    EXPECT_TRUE(log.HasWarning({"LocaliseImage", "Image"}));
 }
 
 TEST_F(LocalisationComponentsTest, SpritesFollowTheLanguage) {

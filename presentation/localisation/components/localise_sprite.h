@@ -4,6 +4,7 @@
 
 #include "core/messaging/components/run_on_message.h"
 #include "platform/engine/game_object.h"
+#include "platform/log.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/sprite_renderer.h"
 #include "presentation/localisation/messages/localisation_changed_message.h"
@@ -23,6 +24,9 @@ public:
     }
     void Awake() override {
         _target = this->template GetComponent<TTarget>();
+        if (!_target)
+            Engine::Log::Warning("{} on '{}' has no {} to show its sprite on", this->TypeName(), this->Name(),
+                                 TTarget::StaticTypeName());
         OnLocalise();
         RunOnMessage::Awake();
     }
