@@ -62,6 +62,16 @@ TEST_F(LocalisationComponentsTest, LabelFollowsTheLanguageAtTheNextPump) {
     EXPECT_EQ(Shown(chineseOnly), "只有中文");  // no English text: the label keeps what it shows
 }
 
+TEST_F(LocalisationComponentsTest, HiddenLabelCatchesUpWhenShownAgain) {
+    auto* label = Label("Menu.Start");
+    label->GetGameObject().SetActive(false);
+    LocaliseText::SetLanguage("English");
+    Pump();
+    EXPECT_EQ(Shown(label), "开始游戏");
+    label->GetGameObject().SetActive(true);
+    EXPECT_EQ(Shown(label), "START GAME");
+}
+
 TEST_F(LocalisationComponentsTest, ModifiersAndPreLocaliseListeners) {
     LocaliseText::SetLanguage("English");
     EXPECT_EQ(Shown(Label("", "Menu.Start", Modifier::LowerCase)), "start game");

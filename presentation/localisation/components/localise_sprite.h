@@ -30,16 +30,23 @@ public:
         OnLocalise();
         RunOnMessage::Awake();
     }
+    // While disabled it hears no change of language, so it catches up here.
+    void OnEnable() override {
+        RunOnMessage::OnEnable();
+        if (_localisedLanguage != Localisation::LocaliseText::Language()) OnLocalise();
+    }
     bool RunMethod(Messages::LocalisationChangedMessage&) override {
         OnLocalise();
         return true;
     }
     void OnLocalise() {
+        _localisedLanguage = Localisation::LocaliseText::Language();
         if (_target) _target->Sprite = Sprite.GetSprite(true);
     }
 
 private:
     Engine::Ref<TTarget> _target;
+    std::string _localisedLanguage;
 };
 
 class LocaliseImage : public LocaliseSpriteOf<Engine::Image> {
