@@ -1,6 +1,25 @@
-#include "platform/log.h"
+// zombie-sim: the game without a window, for tests, scripted sessions and benchmarks.
 
-int main() {
-    Engine::Log::Info("zombie-sim: nothing to run yet");
-    return 0;
+#include "apps/sim/sim_options.h"
+#include "apps/sim/simulator.h"
+
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    SimOptions options;
+    if (auto exitCode = ParseSimOptions(argc, argv, options)) return *exitCode;
+
+    std::ifstream file;
+    if (!options.script.empty() && options.script != "-") {
+        file.open(options.script);
+        if (!file) {
+            std::cerr << "zombie-sim: cannot read script " << options.script << "\n";
+            return 2;
+        }
+    }
+    Simulator simulator(options);
+    if (options.script.empty()) return simulator.RunFree(options.frames);
+    std::istream& script = options.script == "-" ? std::cin : file;
+    return simulator.RunScript(script, std::cout, std::cerr);
 }

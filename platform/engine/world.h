@@ -7,6 +7,7 @@
 // (deferred destroys, scene switch, end-of-frame routines).
 
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
 
     // Runs one frame of `realDeltaSeconds` (scaled by the time scale).
     void Step(float realDeltaSeconds);
+    // For apps at start-up, outside any frame: loads a scene at once.
+    bool OpenScene(const std::string& name);
 
     template <class T>
     T& Get() {

@@ -103,6 +103,12 @@ Subsystem& World::AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> 
     return *_state->subsystems.back().second;
 }
 
+bool World::OpenScene(const std::string& name) {
+    if (!_state->scenes->Request(name)) return false;
+    _state->scenes->ApplyPendingLoad();
+    return true;
+}
+
 void World::Step(float realDeltaSeconds) {
     WorldState& world = *_state;
     Clock::Advance(world.time, realDeltaSeconds);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "runtime/core/destruction.h"
 #include "runtime/core/world_state.h"
 #include "runtime/scene/scene_file.h"
@@ -10,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 
 namespace Engine {
@@ -33,17 +33,12 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::filesystem::path ContentDirectory() {
-    if (const char* overridden = std::getenv("ZOMBIE_CONTENT_DIR"); overridden && *overridden) return overridden;
-    return ZS_CONTENT_DIR;
-}
-
 SceneLoader::SceneLoader(WorldState& world) : _world(world) {}
 
 const std::vector<std::string>& SceneLoader::SceneList() {
     if (!_listLoaded && _sceneList.empty()) {
         _listLoaded = true;
-        auto file = ContentDirectory() / "Scenes" / "SceneList.json";
+        auto file = Resources::ContentDir() / "Scenes" / "SceneList.json";
         if (auto list = ReadJsonFile(file); list && list->is_array()) {
             for (const auto& name : *list)
                 if (name.is_string()) _sceneList.push_back(name.get<std::string>());
@@ -117,7 +112,7 @@ void SceneLoader::UnloadCurrent() {
 }
 
 void SceneLoader::BuildFromFile(const std::string& name) {
-    auto file = ContentDirectory() / "Scenes" / (name + ".json");
+    auto file = Resources::ContentDir() / "Scenes" / (name + ".json");
     auto document = ReadJsonFile(file);
     if (!document) {
         Log::Warning("Scene '{}' has no readable file at {}; it starts empty", name, file.string());

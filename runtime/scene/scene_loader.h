@@ -3,7 +3,6 @@
 
 #include "platform/engine/scene_manager.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +38,5 @@ private:
     std::shared_ptr<AsyncOperation> _async;
     std::string _asyncTarget;
 };
-
-// Where scenes and resources live: $ZOMBIE_CONTENT_DIR, else the source tree's content/.
-std::filesystem::path ContentDirectory();
 
 }  // namespace Engine

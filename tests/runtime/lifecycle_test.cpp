@@ -1,6 +1,10 @@
 #include "platform/engine.h"
 
+#include "tests/support/log_capture.h"
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -28,6 +32,31 @@ private:
     void Log(const char* hook) { g_events.push_back(Label + ":" + hook); }
 };
 ZS_REGISTER_COMPONENT(Recorder);
+
+// Makes a new recorded object during its first Update.
+class Spawner : public Behaviour {
+    ZS_COMPONENT(Spawner)
+public:
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        GameObject::Create("late")->AddComponent<Recorder>()->Label = "late";
+    }
+    bool spawned = false;
+};
+
+class Faulty : public Behaviour {
+    ZS_COMPONENT(Faulty)
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+class PauseWatcher : public Behaviour {
+    ZS_COMPONENT(PauseWatcher)
+public:
+    void OnApplicationPause(bool paused) override { g_events.push_back(paused ? "paused" : "resumed"); }
+    void OnApplicationQuit() override { g_events.push_back("quit"); }
+};
 
 class LifecycleTest : public ::testing::Test {
 protected:
@@ -91,6 +120,62 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(Take(), (Events{"r:OnDisable", "r:OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
+
+TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
+    GameObject::Create("spawner")->AddComponent<Spawner>();
+    world.Step(0.02f);
+    EXPECT_EQ(Take(), (Events{"r:Awake", "r:OnEnable"}));
+    world.Step(0.02f);
+    EXPECT_EQ(Take(), (Events{"late:Start", "late:Update"}));
+}
+
+TEST_F(LifecycleTest, AFailingHookIsLoggedAndTheOthersStillRun) {
+    LogCapture logs;
+    GameObject::Create("bad")->AddComponent<Faulty>();
+    GameObject::Create("good")->AddComponent<Recorder>()->Label = "good";
+    Take();
+    world.Step(0.02f);
+    EXPECT_EQ(Take(), (Events{"good:Start", "good:Update"}));
+    EXPECT_TRUE(logs.HasError({"Faulty.Update", "bad", "boom"}));
+}
+
+TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
+    for (const char* label : {"1", "2", "3"}) GameObject::Create(label)->AddComponent<Recorder>()->Label = label;
+    world.Step(0.02f);
+    Take();
+    world.Step(0.02f);
+    EXPECT_EQ(Take(), (Events{"1:Update", "2:Update", "3:Update"}));
+}
+
+TEST_F(LifecycleTest, ApplicationPauseResumeAndQuitReachAwakeComponents) {
+    GameObject::Create("watcher")->AddComponent<PauseWatcher>();
+    GameObject* asleep = GameObject::Create("asleep");
+    asleep->SetActive(false);
+    asleep->AddComponent<PauseWatcher>();
+    Application::Pause(true);
+    Application::Pause(false);
+    Application::Quit();
+    Application::Quit();  // once only
+    EXPECT_EQ(Take(), (Events{"paused", "resumed", "quit"}));
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(LifecycleTest, SeededRandomNumbersRepeat) {
+    auto draw = [] {
+        std::vector<float> values;
+        for (int i = 0; i < 20; ++i) values.push_back(Random::Range(0, 100) + Random::Value());
+        return values;
+    };
+    Random::Seed(42);
+    auto first = draw();
+    Random::Seed(42);
+    EXPECT_EQ(draw(), first);
+    for (int i = 0; i < 200; ++i) {
+        int value = Random::Range(-30, 30);
+        EXPECT_TRUE(value >= -30 && value < 30);
+    }
+    EXPECT_EQ(Random::Range(5, 5), 5);
 }
 
 }  // namespace

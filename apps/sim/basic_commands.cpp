@@ -1,0 +1,119 @@
+// The simulator's basic commands: scenes, frames, calls, application
+// events and the preference store.
+
+#include "apps/sim/script_command.h"
+#include "apps/sim/simulator.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+namespace {
+
+CommandResult Load(ScriptContext& context, const ScriptLine& line) {
+    if (!Engine::SceneManager::LoadScene(line.words[1])) return CommandResult::BadInput("unknown scene '" + line.words[1] + "'");
+    context.simulator.StepFrames(1);  // the load takes effect at the end of this frame
+    return CommandResult::Ok();
+}
+
+CommandResult Frames(ScriptContext& context, const ScriptLine& line) {
+    auto count = ParseLong(line.words[1]);
+    if (!count || *count < 0) return CommandResult::BadInput("frame count must be a whole number >= 0");
+    context.simulator.StepFrames(*count);
+    return CommandResult::Ok();
+}
+
+// Seconds of frame time: at time scale 0 the frames still run.
+CommandResult Seconds(ScriptContext& context, const ScriptLine& line) {
+    auto seconds = ParseFloat(line.words[1]);
+    if (!seconds || *seconds < 0) return CommandResult::BadInput("seconds must be a number >= 0");
+    context.simulator.StepFrames(std::lround(*seconds / context.simulator.Dt()));
+    return CommandResult::Ok();
+}
+
+CommandResult Call(ScriptContext&, const ScriptLine& line) {
+    Engine::GameObject* target = Engine::GameObject::Find(line.words[1], true);
+    if (!target) return CommandResult::Failed("no object named '" + line.words[1] + "'");
+    if (!target->SendMessage(line.words[2], line.Rest(3)))
+        return CommandResult::Failed("'" + line.words[1] + "' has no operation '" + line.words[2] + "'");
+    return CommandResult::Ok();
+}
+
+CommandResult Pause(ScriptContext&, const ScriptLine&) {
+    Engine::Application::Pause(true);
+    return CommandResult::Ok();
+}
+
+CommandResult Resume(ScriptContext&, const ScriptLine&) {
+    Engine::Application::Pause(false);
+    return CommandResult::Ok();
+}
+
+CommandResult Quit(ScriptContext&, const ScriptLine&) {
+    Engine::Application::Quit();
+    return CommandResult::Quit();
+}
+
+std::string ValueText(const Engine::PrefValue& value) {
+    if (const float* number = std::get_if<float>(&value)) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(*number));
+        return buffer;
+    }
+    return Engine::PrefValueText(value);
+}
+
+CommandResult Prefs(ScriptContext& context, const ScriptLine&) {
+    for (const Engine::PrefEntry& entry : Engine::Prefs::Store().Entries())
+        context.out << entry.key << '\t' << Engine::PrefTypeName(entry.type) << '\t' << ValueText(entry.value) << '\n';
+    return CommandResult::Ok();
+}
+
+CommandResult ExpectScene(ScriptContext&, const ScriptLine& line) {
+    std::string active = Engine::SceneManager::ActiveScene().name;
+    if (active == line.words[1]) return CommandResult::Ok();
+    return CommandResult::Failed("expected scene '" + line.words[1] + "', active is '" + active + "'");
+}
+
+CommandResult SetPref(ScriptContext&, const ScriptLine& line) {
+    const std::string& key = line.words[1];
+    const std::string& type = line.words[2];
+    std::string value = line.Rest(3);
+    if (type == "string") {
+        Engine::Prefs::SetString(key, value);
+    } else if (type == "int") {
+        auto number = ParseLong(value);
+        if (!number || *number < INT32_MIN || *number > INT32_MAX) return CommandResult::BadInput("not a 32-bit int: " + value);
+        Engine::Prefs::SetInt(key, static_cast<std::int32_t>(*number));
+    } else if (type == "float") {
+        auto number = ParseFloat(value);
+        if (!number) return CommandResult::BadInput("not a float: " + value);
+        Engine::Prefs::SetFloat(key, *number);
+    } else {
+        return CommandResult::BadInput("type must be int, float or string");
+    }
+    return CommandResult::Ok();
+}
+
+CommandResult Save(ScriptContext&, const ScriptLine&) {
+    if (!Engine::Prefs::Save()) return CommandResult::Failed("the preference store could not be saved");
+    return CommandResult::Ok();
+}
+
+const SimCommandRegistration kCommands[] = {
+    SimCommandRegistration{{"load", "SCENE", 1, 1, Load}},
+    SimCommandRegistration{{"frames", "N", 1, 1, Frames}},
+    SimCommandRegistration{{"seconds", "S", 1, 1, Seconds}},
+    SimCommandRegistration{{"call", "OBJECT OPERATION [TEXT]", 2, SimCommand::kRestOfLine, Call}},
+    SimCommandRegistration{{"pause", "", 0, 0, Pause}},
+    SimCommandRegistration{{"resume", "", 0, 0, Resume}},
+    SimCommandRegistration{{"quit", "", 0, 0, Quit}},
+    SimCommandRegistration{{"prefs", "", 0, 0, Prefs}},
+    SimCommandRegistration{{"expect-scene", "NAME", 1, 1, ExpectScene}},
+    SimCommandRegistration{{"set-pref", "KEY TYPE VALUE", 3, SimCommand::kRestOfLine, SetPref}},
+    SimCommandRegistration{{"save", "", 0, 0, Save}},
+};
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "apps/sim/simulator.h"
+#include "platform/data_dir.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+#include "platform/resources.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class Counter : public Engine::Behaviour {
+    ZS_COMPONENT(Counter)
+public:
+    int Count = 0;
+    std::string Text;
+    void Operations(Engine::OperationList& ops) override {
+        ops.Add("Add", [this] { ++Count; });
+        ops.Add("Say", [this](const std::string& text) { Text = text; });
+    }
+};
+ZS_REGISTER_COMPONENT(Counter);
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class ScriptTest : public ::testing::Test {
+protected:
+    ScriptTest() { Engine::Resources::SetContentDir(ZS_TEST_DATA_DIR "/content"); }
+    ~ScriptTest() override {
+        Engine::Resources::SetContentDir({});
+        Engine::DataDir::SetPath({});
+        Engine::Prefs::Close();
+    }
+
+    Outcome Run(const std::string& script, SimOptions options = {}) {
+        options.dataDir = data.Path().string();
+        Simulator simulator(options);
+        counter = Engine::GameObject::Create("counter")->AddComponent<Counter>();
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        int code = simulator.RunScript(in, out, err);
+        counterGone = !counter;
+        if (counter) {
+            count = counter->Count;
+            text = counter->Text;
+        }
+        frames = Engine::Time::FrameCount();
+        return {code, out.str(), err.str()};
+    }
+
+    TempDir data;
+    Engine::Ref<Counter> counter;
+    bool counterGone = false;
+    int count = 0;
+    std::string text;
+    long frames = 0;
+};
+
+TEST_F(ScriptTest, OpensTheFirstSceneAndRunsCommandsInOrder) {
+    Outcome outcome = Run("expect-scene Alpha\n# a comment\n\nframes 3\nseconds 0.5\ncall counter Add\n"
+                          "load Beta\nexpect-scene Beta\nquit\nframes 100\n");
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_TRUE(counterGone);  // it went with Alpha when Beta loaded
+    EXPECT_EQ(frames, 3 + 30 + 1);
+}
+
+TEST_F(ScriptTest, CallPassesTheRestOfTheLine) {
+    Outcome outcome = Run("call counter Add\ncall counter Say hello  there\n");
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(text, "hello  there");
+}
+
+TEST_F(ScriptTest, PrefsAreSortedAndTyped) {
+    Outcome outcome = Run("set-pref b float 0.1\nset-pref a string two words\nset-pref c int -3\nprefs\n");
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "a\tstring\ttwo words\nb\tfloat\t0.100000001\nc\tint\t-3\n");
+}
+
+TEST_F(ScriptTest, BadLinesStopWithExitTwoAndFailedExpectationsWithOne) {
+    struct Case {
+        const char* script;
+        int code;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"frames 1\nfly away\n", 2, "line 2"},
+        {"frames x\n", 2, "whole number"},
+        {"frames\n", 2, "usage: frames N"},
+        {"set-pref K bool 1\n", 2, "int, float or string"},
+        {"set-pref K int 99999999999\n", 2, "32-bit"},
+        {"load Nowhere\n", 2, "unknown scene"},
+        {"expect-scene Beta\n", 1, "active is 'Alpha'"},
+        {"call ghost Add\n", 1, "no object named 'ghost'"},
+        {"call counter Jump\n", 1, "no operation 'Jump'"},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = Run(c.script);
+        EXPECT_EQ(outcome.code, c.code) << c.script;
+        EXPECT_NE(outcome.err.find(c.fragment), std::string::npos) << c.script << " -> " << outcome.err;
+    }
+}
+
+TEST_F(ScriptTest, SceneOptionOpensAnotherScene) {
+    SimOptions options;
+    options.scene = "Beta";
+    EXPECT_EQ(Run("expect-scene Beta\n", options).code, 0);
+}
+
+// The real binary: a value saved in one run is there in the next.
+TEST(SimBinary, SavedPreferencesSurviveARestart) {
+    TempDir data;
+    std::string sim = std::string(ZS_SIM_BINARY) + " --data-dir " + data.Path().string() + " --script - 2>/dev/null";
+    ASSERT_EQ(std::system(("printf 'set-pref A int 7\\nsave\\nquit\\n' | " + sim).c_str()), 0);
+    FILE* pipe = popen(("printf 'prefs\\nquit\\n' | " + sim).c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_NE(out.find("A\tint\t7\n"), std::string::npos) << out;
+}
+
+}  // namespace
