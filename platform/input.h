@@ -1,0 +1,77 @@
+#pragma once
+// Keyboard, mouse and named axes, as seen by game code during a frame.
+//
+// The desktop app (from window events) and the simulator (from its script)
+// feed events at any time; they take effect at the start of the next frame,
+// which is when "went down / went up this frame" is decided. A key pressed
+// and released before one frame reads as both down and up in that frame.
+//
+// Mouse positions are screen pixels with the origin at the bottom left.
+// Axes: "Horizontal" (A/D, ←/→) and "Vertical" (S/W, ↓/↑) from the keys,
+// "Mouse X" / "Mouse Y" from the pointer motion (0.1 per pixel, up is
+// positive), "Mouse Scroll Wheel" from
+// the wheel; a value set with SetAxis overrides an axis until cleared.
+
+#include "platform/engine/math.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+enum class KeyCode {
+    None = 0,
+    Backspace, Tab, Return, Escape, Space, Delete, Insert, Home, End, PageUp, PageDown,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    UpArrow, DownArrow, LeftArrow, RightArrow,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+// The back key of a phone is Escape.
+inline constexpr KeyCode BackKey = KeyCode::Escape;
+
+// Case-insensitive names: "escape", "space", "w", "7", "left shift",
+// "right ctrl", "up", "f1", "return"/"enter"... (the window library's key
+// names match too). None for an unknown name.
+KeyCode KeyCodeFromName(std::string_view name);
+std::string_view KeyName(KeyCode key);  // lower case, "" for None
+
+class Input {
+public:
+    // ---- read by game code ----
+    static bool GetKey(KeyCode key);       // held
+    static bool GetKeyDown(KeyCode key);   // went down this frame
+    static bool GetKeyUp(KeyCode key);     // went up this frame
+    // By name; an unknown name reads false with a warning.
+    static bool GetKey(std::string_view name);
+    static bool GetKeyDown(std::string_view name);
+    static bool GetKeyUp(std::string_view name);
+    static bool AnyKey();
+    static bool AnyKeyDown();
+
+    // Buttons 0 (left, the primary pointer), 1 (right), 2 (middle).
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vec3 MousePosition();       // z is 0
+    static Vec2 MousePositionDelta();  // pixels moved since last frame
+
+    static float GetAxis(std::string_view name);  // unknown axes read 0
+    static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
+    static int TouchCount();
+
+    // ---- fed by the desktop app and the simulator ----
+    static void FeedKeyEvent(KeyCode key, bool down);
+    static void FeedMouseMove(float x, float y);  // absolute; also counts as motion
+    static void FeedMouseMotion(float dx, float dy);  // relative motion only
+    static void FeedMouseButton(int button, bool down);
+    static void FeedScroll(float amount);
+    static void SetAxis(std::string name, float value);
+    static void ClearAxis(std::string_view name);
+    static void SetTouchCount(int count);
+};
+
+}  // namespace Engine
