@@ -1,32 +1,39 @@
 #include "apps/desktop/camera_view.h"
 
+#include "platform/camera.h"
 #include "platform/engine/game_object.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <cmath>
 
 namespace Desktop {
 namespace {
 
-constexpr float kFieldOfView = 60;
-constexpr float kNear = 0.3f;
-constexpr float kFar = 1000;
-
-// Our world looks down +Z; OpenGL's eye space looks down −Z.
-Engine::Mat4 ViewOf(const Engine::Transform& eye) {
-    Engine::Mat4 pose = glm::translate(Engine::Mat4(1), eye.Position()) * glm::mat4_cast(eye.Rotation());
-    return glm::scale(Engine::Mat4(1), {1, 1, -1}) * glm::inverse(pose);
+CameraView ViewOf(const Engine::Camera& camera) {
+    CameraView view;
+    view.view = camera.WorldToCameraMatrix();
+    view.projection = camera.ProjectionMatrix();
+    view.position = camera.GetTransform().Position();
+    // Without a sky of our own, a sky clears to the background colour.
+    view.clearColor = camera.ClearFlags == Engine::CameraClearFlags::Skybox ||
+                      camera.ClearFlags == Engine::CameraClearFlags::SolidColor;
+    view.clearDepth = camera.ClearFlags != Engine::CameraClearFlags::Nothing;
+    view.background = camera.BackgroundColor;
+    view.cullingMask = static_cast<unsigned>(camera.CullingMask);
+    Engine::Rect pixels = camera.PixelRect();
+    view.x = static_cast<int>(std::lround(pixels.x));
+    view.y = static_cast<int>(std::lround(pixels.y));
+    view.width = static_cast<int>(std::lround(pixels.width));
+    view.height = static_cast<int>(std::lround(pixels.height));
+    return view;
 }
 
 }  // namespace
 
-std::vector<CameraView> CollectViews(int width, int height) {
-    Engine::GameObject* eye = Engine::GameObject::FindWithTag("MainCamera");
-    if (!eye || height <= 0) return {};
-    CameraView view;
-    view.view = ViewOf(eye->GetTransform());
-    view.projection = glm::perspective(glm::radians(kFieldOfView), static_cast<float>(width) / height, kNear, kFar);
-    view.position = eye->GetTransform().Position();
-    return {view};
+std::vector<CameraView> CollectViews() {
+    std::vector<CameraView> views;
+    for (Engine::Camera* camera : Engine::Camera::AllCameras())
+        if (camera->GetGameObject().ActiveInHierarchy()) views.push_back(ViewOf(*camera));
+    return views;
 }
 
 }  // namespace Desktop

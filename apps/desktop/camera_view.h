@@ -11,12 +11,14 @@ struct CameraView {
     Engine::Mat4 view{1};
     Engine::Mat4 projection{1};
     Engine::Vec3 position{0};
-    bool clearColor = true;  // false: keep what earlier cameras drew, clear depth only
-    Engine::Color background{0.19f, 0.3f, 0.47f, 1};
-    unsigned cullingMask = ~0u;  // the object layers drawn
+    bool clearColor = true;  // else keep what earlier cameras drew
+    bool clearDepth = true;
+    Engine::Color background;
+    unsigned cullingMask = ~0u;   // the object layers drawn
+    int x = 0, y = 0, width = 0, height = 0;  // viewport in pixels, from the bottom left
 };
 
-// The cameras to draw, back to front, for a drawable of `width` × `height`.
-std::vector<CameraView> CollectViews(int width, int height);
+// The enabled cameras in draw order (lowest depth first).
+std::vector<CameraView> CollectViews();
 
 }  // namespace Desktop

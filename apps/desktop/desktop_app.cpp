@@ -7,6 +7,7 @@
 #include "apps/desktop/texture_cache.h"
 #include "apps/desktop/ui_painter.h"
 #include "apps/desktop/window.h"
+#include "platform/camera.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
@@ -54,7 +55,7 @@ public:
         return _scene.Init(error) && _ui.Init(window, Engine::Resources::ContentDir(), error);
     }
     void Draw(int width, int height) {
-        _scene.Draw(CollectViews(width, height), width, height);
+        _scene.Draw(CollectViews(), width, height);
         _ui.Draw();
     }
 
@@ -105,6 +106,7 @@ private:
             if (!PumpEvents()) Engine::Application::Quit();
             if (Engine::Application::IsQuitting()) return 0;
             float seconds = clock.Lap();
+            Engine::Screen::SetSize(_window.Width(), _window.Height());
             _world.Step(screenshot ? kScreenshotFrameSeconds : seconds);
             if (Engine::Application::IsQuitting()) return 0;
             _frontend->Draw(_window.Width(), _window.Height());

@@ -4,6 +4,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/render.h"
 
+#include <algorithm>
+
 namespace Desktop {
 namespace {
 
@@ -64,13 +66,11 @@ bool SceneRenderer::Init(std::string& error) {
 }
 
 void SceneRenderer::Draw(const std::vector<CameraView>& views, int width, int height) {
+    // What no camera covers stays black, as a player would see it.
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    if (views.empty()) {
-        // No camera: an empty dark screen, as a player would see it.
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // every shape is seen from outside, and quads from either side
     glEnable(GL_BLEND);
@@ -79,6 +79,7 @@ void SceneRenderer::Draw(const std::vector<CameraView>& views, int width, int he
     SetLight();
     for (const CameraView& view : views) DrawView(view);
     glBindVertexArray(0);
+    glViewport(0, 0, width, height);
     _meshes.EndFrame();
 }
 
@@ -93,27 +94,49 @@ void SceneRenderer::SetLight() {
 }
 
 void SceneRenderer::DrawView(const CameraView& view) {
-    if (view.clearColor) {
-        glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
+    glViewport(view.x, view.y, view.width, view.height);
+    glScissor(view.x, view.y, view.width, view.height);
+    glEnable(GL_SCISSOR_TEST);  // a camera clears its own rectangle only
+    glClearColor(view.background.r, view.background.g, view.background.b, 1);
+    glClear((view.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (view.clearDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    glDisable(GL_SCISSOR_TEST);
     _program.Set("uViewProjection", view.projection * view.view);
     _program.Set("uEye", view.position);
     glActiveTexture(GL_TEXTURE0);
+    DrawPasses passes = SplitPasses(view);
+    for (Engine::MeshRenderer* renderer : passes.opaque) DrawOne(*renderer);
+    // See-through shapes go last, farthest first, and leave the depth alone
+    // so they never hide what stands behind them.
+    glDepthMask(GL_FALSE);
+    for (Engine::MeshRenderer* renderer : passes.transparent) DrawOne(*renderer);
+    glDepthMask(GL_TRUE);
+}
+
+SceneRenderer::DrawPasses SceneRenderer::SplitPasses(const CameraView& view) {
+    DrawPasses passes;
     for (Engine::MeshRenderer* renderer : Engine::Rendering::Renderers()) {
-        Engine::GameObject& object = renderer->GetGameObject();
-        if (!(view.cullingMask & (1u << object.Layer()))) continue;
-        const GpuMesh& mesh = _meshes.Get(renderer->GetMesh());
-        if (mesh.indexCount == 0) continue;
-        _program.Set("uModel", object.GetTransform().LocalToWorldMatrix());
-        _program.Set("uColor", renderer->Color);
-        _program.Set("uUnlit", renderer->Unlit ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, _textures.Get(renderer->Texture).id);
-        glBindVertexArray(mesh.vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        if (!(view.cullingMask & (1u << renderer->GetGameObject().Layer()))) continue;
+        (renderer->Color.a < 1 ? passes.transparent : passes.opaque).push_back(renderer);
     }
+    auto distance = [&](Engine::MeshRenderer* r) { return glm::distance(r->GetTransform().Position(), view.position); };
+    std::stable_sort(passes.transparent.begin(), passes.transparent.end(), [&](auto* a, auto* b) {
+        int layerA = a->SortingLayerValue(), layerB = b->SortingLayerValue();
+        if (layerA != layerB) return layerA < layerB;
+        if (a->SortingOrder != b->SortingOrder) return a->SortingOrder < b->SortingOrder;
+        return distance(a) > distance(b);
+    });
+    return passes;
+}
+
+void SceneRenderer::DrawOne(Engine::MeshRenderer& renderer) {
+    const GpuMesh& mesh = _meshes.Get(renderer.GetMesh());
+    if (mesh.indexCount == 0) return;
+    _program.Set("uModel", renderer.GetTransform().LocalToWorldMatrix());
+    _program.Set("uColor", renderer.Color);
+    _program.Set("uUnlit", renderer.Unlit ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, _textures.Get(renderer.Texture).id);
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace Desktop

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class MeshRenderer;
+}
+
 namespace Desktop {
 
 class TextureCache;
@@ -21,7 +25,14 @@ public:
     void Draw(const std::vector<CameraView>& views, int width, int height);
 
 private:
+    struct DrawPasses {
+        std::vector<Engine::MeshRenderer*> opaque;
+        std::vector<Engine::MeshRenderer*> transparent;
+    };
+
     void DrawView(const CameraView& view);
+    static DrawPasses SplitPasses(const CameraView& view);
+    void DrawOne(Engine::MeshRenderer& renderer);
     void SetLight();
 
     TextureCache& _textures;
