@@ -2,6 +2,7 @@
 
 #include "apps/desktop/audio_output.h"
 #include "apps/desktop/camera_view.h"
+#include "apps/desktop/input_feed.h"
 #include "apps/desktop/scene_renderer.h"
 #include "apps/desktop/screenshot.h"
 #include "apps/desktop/texture_cache.h"
@@ -65,15 +66,6 @@ private:
     UiPainter _ui{_textures};
 };
 
-// Window events; false once the player closed the window.
-bool PumpEvents() {
-    SDL_Event event;
-    bool open = true;
-    while (SDL_PollEvent(&event))
-        if (event.type == SDL_QUIT) open = false;
-    return open;
-}
-
 class Game {
 public:
     explicit Game(const DesktopOptions& options) : _options(options) {
@@ -91,6 +83,7 @@ public:
             Engine::Log::Error("zombie: the renderer cannot start: {}", error);
             return kExitNoGraphics;
         }
+        _input = std::make_unique<InputFeed>(_window.Handle());
         _audio.Open();
         if (!StartScene(_options.scene)) return 1;
         int result = Loop();
@@ -103,12 +96,13 @@ private:
         WallClock clock;
         bool screenshot = !_options.screenshot.empty();
         for (int frame = 1;; ++frame) {
-            if (!PumpEvents()) Engine::Application::Quit();
+            if (!_input->Pump()) Engine::Application::Quit();
             if (Engine::Application::IsQuitting()) return 0;
             float seconds = clock.Lap();
             Engine::Screen::SetSize(_window.Width(), _window.Height());
             _world.Step(screenshot ? kScreenshotFrameSeconds : seconds);
             if (Engine::Application::IsQuitting()) return 0;
+            _input->SyncCursor();
             _frontend->Draw(_window.Width(), _window.Height());
             if (screenshot && frame >= _options.frames)
                 return WriteScreenshot(_options.screenshot, _window.Width(), _window.Height()) ? 0 : 1;
@@ -120,6 +114,7 @@ private:
     Engine::World _world;
     Window _window;
     std::unique_ptr<Frontend> _frontend;  // needs the window's GL context
+    std::unique_ptr<InputFeed> _input;
     AudioOutput _audio;
 };
 
