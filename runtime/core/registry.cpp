@@ -1,6 +1,7 @@
 #include "platform/engine/registry.h"
 
 #include "platform/engine/component.h"
+#include "platform/log.h"
 
 #include <map>
 
@@ -14,7 +15,11 @@ std::map<std::string, Factory, std::less<>>& Factories() {
 
 }  // namespace
 
-void Register(std::string_view typeName, Factory factory) { Factories()[std::string(typeName)] = std::move(factory); }
+void Register(std::string_view typeName, Factory factory) {
+    // Two classes under one name would make scene files build the wrong one.
+    if (Has(typeName)) Log::Warning("Component type '{}' registered twice; the later one wins", std::string(typeName));
+    Factories()[std::string(typeName)] = std::move(factory);
+}
 
 std::unique_ptr<Component> Create(std::string_view typeName) {
     auto found = Factories().find(typeName);

@@ -79,6 +79,13 @@ TEST_F(ScriptTest, CallPassesTheRestOfTheLine) {
     EXPECT_EQ(text, "hello  there");
 }
 
+TEST_F(ScriptTest, DumpPrintsAnObjectWithItsComponents) {
+    Outcome outcome = Run("dump counter\n");
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("\"name\": \"counter\""), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("\"type\": \"Counter\""), std::string::npos) << outcome.out;
+}
+
 TEST_F(ScriptTest, PrefsAreSortedAndTyped) {
     Outcome outcome = Run("set-pref b float 0.1\nset-pref a string two words\nset-pref c int -3\nprefs\n");
     EXPECT_EQ(outcome.code, 0) << outcome.err;
