@@ -13,8 +13,8 @@ bool WriteScreenshot(const std::string& path, int width, int height) {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // Colour only: blending leaves alpha below 1 where see-through shapes lie.
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    // Colour only: blending leaves alpha below 1 where nothing is opaque.
     // OpenGL's rows run bottom-up; a PNG's run top-down.
     stbi_flip_vertically_on_write(1);
     bool written = stbi_write_png(path.c_str(), width, height, 3, pixels.data(), width * 3) != 0;
