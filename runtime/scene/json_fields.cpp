@@ -235,8 +235,18 @@ void ReadFields(Component& component, const json& settings, const RefResolver& r
 }
 
 json WriteFields(Component& component) {
+    return WriteRecordFields([&](FieldVisitor& v) { component.Fields(v); });
+}
+
+void ReadRecordFields(const FieldsOf& fields, const json& settings, std::string_view source, std::string_view type) {
+    const RefResolver noObjects;
+    JsonReader reader(settings, noObjects, source, type);
+    fields(reader);
+}
+
+json WriteRecordFields(const FieldsOf& fields) {
     JsonWriter writer;
-    component.Fields(writer);
+    fields(writer);
     return writer.root;
 }
 

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Component;
+class FieldVisitor;
 class GameObject;
 
 // Finds the object a reference names ("id" of an object in the same file).
@@ -23,5 +24,12 @@ void ReadFields(Component& component, const nlohmann::json& settings, const RefR
 
 // The component's settings as JSON (references by object name), for debugging.
 nlohmann::json WriteFields(Component& component);
+
+// The same two for any record that lists its settings (a state behaviour
+// inside an asset); `type` names it in the log.
+using FieldsOf = std::function<void(FieldVisitor&)>;
+void ReadRecordFields(const FieldsOf& fields, const nlohmann::json& settings, std::string_view source,
+                      std::string_view type);
+nlohmann::json WriteRecordFields(const FieldsOf& fields);
 
 }  // namespace Engine

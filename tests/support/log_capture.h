@@ -22,24 +22,32 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const Line& line : _lines) {
-            if (line.level == Engine::LogLevel::Error) errors.push_back(line.text);
-        }
-        return errors;
-    }
+    std::vector<std::string> Errors() const { return At(Engine::LogLevel::Error); }
+    std::vector<std::string> Warnings() const { return At(Engine::LogLevel::Warning); }
 
     // True when some error line contains every one of `fragments`.
     bool HasError(std::initializer_list<std::string_view> fragments) const {
-        std::vector<std::string> errors = Errors();
-        return std::any_of(errors.begin(), errors.end(), [&](const std::string& error) {
-            return std::all_of(fragments.begin(), fragments.end(),
-                               [&](std::string_view fragment) { return error.find(fragment) != std::string::npos; });
-        });
+        return Has(Errors(), fragments);
+    }
+    bool HasWarning(std::initializer_list<std::string_view> fragments) const {
+        return Has(Warnings(), fragments);
     }
 
 private:
+    std::vector<std::string> At(Engine::LogLevel level) const {
+        std::vector<std::string> found;
+        for (const Line& line : _lines) {
+            if (line.level == level) found.push_back(line.text);
+        }
+        return found;
+    }
+    static bool Has(const std::vector<std::string>& lines, std::initializer_list<std::string_view> fragments) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return std::all_of(fragments.begin(), fragments.end(),
+                               [&](std::string_view fragment) { return line.find(fragment) != std::string::npos; });
+        });
+    }
+
     std::vector<Line> _lines;
     int _id;
 };

@@ -1,0 +1,84 @@
+#pragma once
+// The audio state of a world: every voice that sounds, advanced on real
+// time at the start of each frame. Voices() is what the desktop mixer
+// reads each frame; the simulator only keeps the state.
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+// How a voice without a source sounds (PlayClipAtPoint and the kit's helpers).
+struct AudioVoiceSettings {
+    float Volume = 1;
+    float Pitch = 1;
+    float SpatialBlend = 1;
+    float MinDistance = 1;
+    float MaxDistance = 500;
+    AudioRolloffMode RolloffMode = AudioRolloffMode::Logarithmic;
+};
+
+// One sounding voice as the mixer needs it this frame.
+struct AudioVoice {
+    std::uint64_t Id = 0;  // stays the same for the voice's whole life
+    AudioClipPtr Clip;
+    double Cursor = 0;  // frames into the clip at the start of this frame
+    float Pitch = 1;    // rate factor, not negative
+    float Gain = 1;     // volume, mute and distance attenuation together
+    float Pan = 0;      // -1 left .. 1 right of the listener
+    bool Loop = false;
+    bool Paused = false;
+    Vec3 Position{0, 0, 0};
+};
+
+class AudioSystem final : public Subsystem {
+public:
+    static AudioSystem& Current();
+
+    std::vector<AudioVoice> Voices() const;
+    // A fire-and-forget voice at a point; answers its id.
+    std::uint64_t PlayAtPoint(const AudioClipPtr& clip, const Vec3& position, const AudioVoiceSettings& settings);
+
+    void BeginFrame() override;
+    void SceneUnloading() override;
+
+private:
+    friend class AudioSource;
+    friend class AudioListener;
+
+    struct Voice {
+        std::uint64_t id = 0;
+        Ref<AudioSource> source;
+        bool fromSource = false;  // false for voices played at a point
+        bool main = false;        // the source's Clip, as opposed to a one-shot
+        AudioClipPtr clip;
+        double cursor = 0;
+        float volumeScale = 1;
+        bool paused = false;
+        Vec3 position{0, 0, 0};
+        AudioVoiceSettings settings;
+    };
+
+    void Start(AudioSource& source, const AudioClipPtr& clip, bool main, float volumeScale);
+    void StopAll(const AudioSource& source);
+    void SetPaused(const AudioSource& source, bool paused);
+    bool IsPlaying(const AudioSource& source) const;
+    Voice* MainVoice(const AudioSource& source);
+    const Voice* MainVoice(const AudioSource& source) const;
+    void AddListener(AudioListener& listener);
+    void RemoveListener(AudioListener& listener);
+
+    AudioVoice Describe(const Voice& voice) const;
+    bool Advance(Voice& voice, double seconds);  // false once it has ended
+
+    std::vector<Voice> _voices;
+    std::vector<AudioListener*> _listeners;
+    std::uint64_t _nextId = 1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#include "platform/animation/animator_state_behaviour.h"
+
+#include <map>
+#include <string>
+
+namespace Engine::StateBehaviourRegistry {
+namespace {
+
+std::map<std::string, Factory, std::less<>>& Factories() {
+    static std::map<std::string, Factory, std::less<>> factories;
+    return factories;
+}
+
+}  // namespace
+
+void Register(std::string_view typeName, Factory factory) { Factories()[std::string(typeName)] = std::move(factory); }
+
+std::unique_ptr<AnimatorStateBehaviour> Create(std::string_view typeName) {
+    auto found = Factories().find(typeName);
+    return found == Factories().end() ? nullptr : found->second();
+}
+
+}  // namespace Engine::StateBehaviourRegistry
