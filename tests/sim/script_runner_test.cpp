@@ -1,6 +1,7 @@
 #include "apps/sim/simulator.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "tests/support/temp_dir.h"
@@ -18,6 +19,14 @@ class Counter : public Engine::Behaviour {
 public:
     int Count = 0;
     std::string Text;
+    int escapes = 0, shiftFrames = 0, clicks = 0;
+    float scroll = 0;
+    void Update() override {
+        escapes += Engine::Input::GetKeyDown(Engine::KeyCode::Escape);
+        shiftFrames += Engine::Input::GetKey(Engine::KeyCode::LeftShift);
+        clicks += Engine::Input::GetMouseButtonDown(0) && Engine::Input::MousePosition().x == 30;
+        scroll = Engine::Input::GetAxis("Mouse Scroll Wheel");
+    }
     void Operations(Engine::OperationList& ops) override {
         ops.Add("Add", [this] { ++Count; });
         ops.Add("Say", [this](const std::string& text) { Text = text; });
@@ -51,6 +60,10 @@ protected:
         if (counter) {
             count = counter->Count;
             text = counter->Text;
+            escapes = counter->escapes;
+            shiftFrames = counter->shiftFrames;
+            clicks = counter->clicks;
+            scroll = counter->scroll;
         }
         frames = Engine::Time::FrameCount();
         return {code, out.str(), err.str()};
@@ -59,7 +72,8 @@ protected:
     TempDir data;
     Engine::Ref<Counter> counter;
     bool counterGone = false;
-    int count = 0;
+    int count = 0, escapes = 0, shiftFrames = 0, clicks = 0;
+    float scroll = 0;
     std::string text;
     long frames = 0;
 };
@@ -84,6 +98,16 @@ TEST_F(ScriptTest, DumpPrintsAnObjectWithItsComponents) {
     EXPECT_EQ(outcome.code, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("\"name\": \"counter\""), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("\"type\": \"Counter\""), std::string::npos) << outcome.out;
+}
+
+TEST_F(ScriptTest, InputCommandsFeedKeysPointerAndAxes) {
+    Outcome outcome = Run("frames 1\nkey escape\nhold left shift 0.5\ntap 30 40\naxis Mouse Scroll Wheel 2.5\nframes 1\n");
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(escapes, 1);
+    EXPECT_EQ(shiftFrames, 30);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(scroll, 2.5f);
+    EXPECT_EQ(Run("key nosuchkey\n").code, 2);
 }
 
 TEST_F(ScriptTest, PrefsAreSortedAndTyped) {

@@ -1,0 +1,87 @@
+// Input commands: keys, the pointer and named axes, fed the way the desktop
+// app feeds window events. Names may hold spaces ("left shift",
+// "Mouse Scroll Wheel"), so a trailing number is taken from the end.
+
+#include "apps/sim/script_command.h"
+#include "apps/sim/simulator.h"
+#include "platform/input.h"
+
+#include <cmath>
+
+namespace {
+
+// The words between the command and the last word.
+std::string MiddleWords(const ScriptLine& line) {
+    std::string name;
+    for (std::size_t i = 1; i + 1 < line.words.size(); ++i) name += (name.empty() ? "" : " ") + line.words[i];
+    return name;
+}
+
+CommandResult Key(ScriptContext& context, const ScriptLine& line) {
+    Engine::KeyCode key = Engine::KeyCodeFromName(line.Rest(1));
+    if (key == Engine::KeyCode::None) return CommandResult::BadInput("unknown key '" + line.Rest(1) + "'");
+    Engine::Input::FeedKeyEvent(key, true);
+    Engine::Input::FeedKeyEvent(key, false);
+    context.simulator.StepFrames(1);  // down and up in this one frame
+    return CommandResult::Ok();
+}
+
+CommandResult Hold(ScriptContext& context, const ScriptLine& line) {
+    Engine::KeyCode key = Engine::KeyCodeFromName(MiddleWords(line));
+    if (key == Engine::KeyCode::None) return CommandResult::BadInput("unknown key '" + MiddleWords(line) + "'");
+    auto seconds = ParseFloat(line.words.back());
+    if (!seconds || *seconds < 0) return CommandResult::BadInput("seconds must be a number >= 0");
+    Engine::Input::FeedKeyEvent(key, true);
+    context.simulator.StepFrames(std::max(1L, std::lround(*seconds / context.simulator.Dt())));
+    Engine::Input::FeedKeyEvent(key, false);
+    context.simulator.StepFrames(1);
+    return CommandResult::Ok();
+}
+
+std::optional<Engine::Vec2> ParsePoint(const ScriptLine& line) {
+    auto x = ParseFloat(line.words[1]);
+    auto y = ParseFloat(line.words[2]);
+    if (!x || !y) return std::nullopt;
+    return Engine::Vec2{*x, *y};
+}
+
+CommandResult Pointer(ScriptContext&, const ScriptLine& line) {
+    auto point = ParsePoint(line);
+    if (!point) return CommandResult::BadInput("X and Y must be numbers (pixels, origin bottom left)");
+    Engine::Input::FeedMouseMove(point->x, point->y);
+    return CommandResult::Ok();
+}
+
+// A press in one frame and the release in the next, at a screen point.
+CommandResult Tap(ScriptContext& context, const ScriptLine& line) {
+    auto point = ParsePoint(line);
+    if (!point) return CommandResult::BadInput("X and Y must be numbers (pixels, origin bottom left)");
+    Engine::Input::FeedMouseMove(point->x, point->y);
+    Engine::Input::FeedMouseButton(0, true);
+    context.simulator.StepFrames(1);
+    Engine::Input::FeedMouseButton(0, false);
+    context.simulator.StepFrames(1);
+    return CommandResult::Ok();
+}
+
+CommandResult Axis(ScriptContext&, const ScriptLine& line) {
+    std::string name = MiddleWords(line);
+    if (line.words.back() == "off") {
+        Engine::Input::ClearAxis(name);
+        return CommandResult::Ok();
+    }
+    auto value = ParseFloat(line.words.back());
+    if (!value) return CommandResult::BadInput("VALUE must be a number or off");
+    Engine::Input::SetAxis(name, *value);
+    return CommandResult::Ok();
+}
+
+const SimCommandRegistration kCommands[] = {
+    SimCommandRegistration{{"key", "NAME", 1, SimCommand::kRestOfLine, Key}},
+    SimCommandRegistration{{"hold", "NAME SECONDS", 2, SimCommand::kRestOfLine, Hold}},
+    SimCommandRegistration{{"pointer", "X Y", 2, 2, Pointer}},
+    SimCommandRegistration{{"tap", "X Y", 2, 2, Tap}},
+    SimCommandRegistration{{"axis", "NAME VALUE|off", 2, SimCommand::kRestOfLine, Axis}},
+};
+
+}  // namespace
