@@ -1,7 +1,7 @@
 #include "runtime/common/resource_file.h"
 
 #include "platform/log.h"
-#include "runtime/scene/scene_loader.h"
+#include "platform/resources.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ std::optional<std::filesystem::path> FindResourceFile(std::string_view path, std
         Log::Error("{} path '{}' is refused: it must stay inside the resources folder", kind, normalised);
         return std::nullopt;
     }
-    std::filesystem::path exact = ContentDirectory() / "Resources" / relative;
+    std::filesystem::path exact = Resources::Root() / relative;
     if (std::filesystem::is_regular_file(exact)) return exact;
     std::filesystem::path withExtension = exact;
     withExtension += std::string(extension);
