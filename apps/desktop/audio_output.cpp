@@ -2,8 +2,6 @@
 
 #include "platform/log.h"
 
-#include <cstring>
-
 namespace Desktop {
 
 AudioOutput::~AudioOutput() {
@@ -21,19 +19,23 @@ void AudioOutput::Open() {
 
 bool AudioOutput::TryOpen() {
     SDL_AudioSpec wanted{};
-    wanted.freq = 44100;
+    wanted.freq = kRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
     wanted.samples = 1024;
     wanted.callback = &AudioOutput::Fill;
     wanted.userdata = this;
-    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &_spec, 0);
+    // No changes allowed: SDL converts to whatever the device really takes.
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (!_device) return false;
     SDL_PauseAudioDevice(_device, 0);
-    Engine::Log::Info("Sound on {} at {} Hz", SDL_GetCurrentAudioDriver(), _spec.freq);
+    Engine::Log::Info("Sound on {} at {} Hz", SDL_GetCurrentAudioDriver(), kRate);
     return true;
 }
 
-void AudioOutput::Fill(void* /*self*/, Uint8* stream, int length) { std::memset(stream, 0, static_cast<std::size_t>(length)); }
+void AudioOutput::Fill(void* self, Uint8* stream, int length) {
+    auto* samples = reinterpret_cast<float*>(stream);
+    static_cast<AudioOutput*>(self)->_mixer.Mix({samples, static_cast<std::size_t>(length) / sizeof(float)});
+}
 
 }  // namespace Desktop

@@ -1,6 +1,9 @@
 #pragma once
-// The sound device. When the system's device cannot be opened (no sound
-// card, as on a build machine) the game plays into SDL's dummy driver.
+// The sound device, playing the game's voices. When the system's device
+// cannot be opened (no sound card, as on a build machine) the game plays
+// into SDL's dummy driver.
+
+#include "apps/desktop/audio_mixer.h"
 
 #include <SDL.h>
 
@@ -14,15 +17,16 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     void Open();
-    bool IsOpen() const { return _device != 0; }
-    int SampleRate() const { return _spec.freq; }
+    // After each frame: what sounds now.
+    void Submit(std::vector<Engine::AudioVoice> voices) { _mixer.Submit(std::move(voices)); }
 
 private:
+    static constexpr int kRate = 44100;
     static void Fill(void* self, Uint8* stream, int length);
     bool TryOpen();
 
+    AudioMixer _mixer{kRate};
     SDL_AudioDeviceID _device = 0;
-    SDL_AudioSpec _spec{};
 };
 
 }  // namespace Desktop

@@ -8,6 +8,7 @@
 #include "apps/desktop/texture_cache.h"
 #include "apps/desktop/ui_painter.h"
 #include "apps/desktop/window.h"
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
@@ -102,6 +103,7 @@ private:
             Engine::Screen::SetSize(_window.Width(), _window.Height());
             _world.Step(screenshot ? kScreenshotFrameSeconds : seconds);
             if (Engine::Application::IsQuitting()) return 0;
+            _audio.Submit(Engine::AudioSystem::Current().Voices());
             _input->SyncCursor();
             _frontend->Draw(_window.Width(), _window.Height());
             if (screenshot && frame >= _options.frames)
