@@ -9,7 +9,8 @@
 // Mouse positions are screen pixels with the origin at the bottom left.
 // Axes: "Horizontal" (A/D, ←/→) and "Vertical" (S/W, ↓/↑) from the keys,
 // "Mouse X" / "Mouse Y" from the pointer motion (0.1 per pixel, up is
-// positive), "Mouse Scroll Wheel" from
+// positive), "Mouse Scroll Wheel" (0.1 per notch, away from the user is
+// positive) from
 // the wheel; a value set with SetAxis overrides an axis until cleared.
 
 #include "platform/engine/math.h"
@@ -58,6 +59,7 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vec3 MousePosition();       // z is 0
     static Vec2 MousePositionDelta();  // pixels moved since last frame
+    static float MouseScrollDelta();   // wheel notches turned since last frame
 
     static float GetAxis(std::string_view name);  // unknown axes read 0
     static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
@@ -68,7 +70,7 @@ public:
     static void FeedMouseMove(float x, float y);  // absolute; also counts as motion
     static void FeedMouseMotion(float dx, float dy);  // relative motion only
     static void FeedMouseButton(int button, bool down);
-    static void FeedScroll(float amount);
+    static void FeedScroll(float notches);
     static void SetAxis(std::string name, float value);
     static void ClearAxis(std::string_view name);
     static void SetTouchCount(int count);

@@ -42,6 +42,7 @@ bool Input::GetMouseButtonDown(int button) { return System().MouseButton(button)
 bool Input::GetMouseButtonUp(int button) { return System().MouseButton(button).up; }
 Vec3 Input::MousePosition() { return Vec3(System().MousePosition(), 0); }
 Vec2 Input::MousePositionDelta() { return System().MouseDelta(); }
+float Input::MouseScrollDelta() { return System().ScrollNotches(); }
 
 float Input::GetAxis(std::string_view name) { return System().Axis(name); }
 int Input::TouchCount() { return System().TouchCount(); }
@@ -57,7 +58,7 @@ void Input::FeedMouseButton(int button, bool down) {
     if (ValidButton(button)) System().QueueMouseButton(button, down);
 }
 
-void Input::FeedScroll(float amount) { System().QueueScroll(amount); }
+void Input::FeedScroll(float notches) { System().QueueScroll(notches); }
 void Input::SetAxis(std::string name, float value) { System().SetAxis(std::move(name), value); }
 void Input::ClearAxis(std::string_view name) { System().ClearAxis(name); }
 

@@ -88,7 +88,7 @@ float InputSystem::Axis(std::string_view name) const {
     if (name == "Vertical") return KeyAxis(KeyCode::S, KeyCode::W, KeyCode::DownArrow, KeyCode::UpArrow);
     if (name == "Mouse X") return _mouseDelta.x * kMouseAxisPerPixel;
     if (name == "Mouse Y") return _mouseDelta.y * kMouseAxisPerPixel;
-    if (name == "Mouse Scroll Wheel") return _scroll;
+    if (name == "Mouse Scroll Wheel") return _scroll * kScrollAxisPerNotch;
     if (_warnedAxes.insert(std::string(name)).second) Log::Warning("Input: unknown axis '{}' reads 0", name);
     return 0;
 }

@@ -20,6 +20,7 @@ class InputSystem : public Subsystem {
 public:
     static constexpr int kMouseButtons = 3;
     static constexpr float kMouseAxisPerPixel = 0.1f;
+    static constexpr float kScrollAxisPerNotch = 0.1f;
 
     void BeginFrame() override;
 
@@ -37,6 +38,7 @@ public:
     bool AnyKeyWentDown() const;
     Vec2 MousePosition() const { return _mousePosition; }
     Vec2 MouseDelta() const { return _mouseDelta; }
+    float ScrollNotches() const { return _scroll; }
     float Axis(std::string_view name) const;
     int TouchCount() const { return _touchCount; }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <glm/gtc/matrix_transform.hpp>
 
 using namespace Engine;
 

@@ -113,7 +113,8 @@ TEST_F(InputTest, MoveAxesFromKeysScrollPerFrameAndOverrides) {
     world.Step(0.02f);
     EXPECT_EQ(Input::GetAxis("Horizontal"), 1);
     EXPECT_EQ(Input::GetAxis("Vertical"), 1);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Scroll Wheel"), 0.75f);
+    EXPECT_FLOAT_EQ(Input::MouseScrollDelta(), 0.75f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Scroll Wheel"), 0.075f);
     Input::FeedKeyEvent(KeyCode::A, true);  // opposite keys cancel
     world.Step(0.02f);
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0);

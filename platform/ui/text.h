@@ -1,0 +1,83 @@
+#pragma once
+// Text elements and their shadow and outline effects.
+//
+// Layout uses approximate glyph metrics, enough to fit text into a box the
+// way the renderer will: a CJK glyph is about 1 em wide, other glyphs about
+// 0.55 em, and a line is LineSpacing × 1.15 em high. Lines wrap at spaces, or
+// between any two CJK glyphs, and at '\n'.
+
+#include "platform/engine/component.h"
+#include "platform/ui/graphic.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+namespace TextMetrics {
+
+inline constexpr float kWideGlyphEm = 1.0f;
+inline constexpr float kNarrowGlyphEm = 0.55f;
+inline constexpr float kLineHeightEm = 1.15f;
+
+// The lines `text` breaks into at `fontSize` within `width` (no wrapping
+// when width <= 0).
+std::vector<std::string> WrapLines(std::string_view text, float fontSize, float width);
+// The width of one line without wrapping.
+float LineWidth(std::string_view line, float fontSize);
+// The largest size in [minSize, maxSize] at which the wrapped text fits the
+// box; minSize when even that overflows.
+int BestFitSize(std::string_view text, float width, float height, int minSize, int maxSize, float lineSpacing = 1);
+
+}  // namespace TextMetrics
+
+class Text : public Graphic {
+    ZS_COMPONENT(Text)
+public:
+    int FontSize = 14;
+    TextAnchor Alignment = TextAnchor::UpperLeft;
+    float LineSpacing = 1;
+    bool ResizeTextForBestFit = false;
+    int ResizeTextMinSize = 10;
+    int ResizeTextMaxSize = 40;
+
+    void Fields(FieldVisitor& v) override;
+    const std::string& GetText() const { return _text; }  // UTF-8
+    void SetText(std::string text) { _text = std::move(text); }
+
+    // The size best fit picks for the element's own rectangle.
+    int ComputeBestFitSize() const;
+    // The size the text is drawn at: the best fit when it is on, else FontSize.
+    int FontSizeUsed() const { return ResizeTextForBestFit ? ComputeBestFitSize() : FontSize; }
+    // Width and height the text takes unwrapped at FontSize.
+    Vec2 PreferredSize() const;
+
+private:
+    std::string _text;
+};
+
+// A copy of the graphic drawn behind it, offset by EffectDistance (canvas
+// units, y up). Outline is a Shadow drawn at the four diagonal offsets, so
+// asking an object for its shadows lists its outlines too.
+class Shadow : public Behaviour {
+    ZS_COMPONENT(Shadow)
+public:
+    Engine::Color EffectColor{0, 0, 0, 0.5f};
+    Vec2 EffectDistance{1, -1};
+    bool UseGraphicAlpha = true;
+
+    void Fields(FieldVisitor& v) override;
+    // The offsets the copies are drawn at.
+    virtual std::vector<Vec2> Offsets() const { return {EffectDistance}; }
+};
+
+class Outline : public Shadow {
+    ZS_COMPONENT(Outline)
+public:
+    std::vector<Vec2> Offsets() const override;
+};
+
+}  // namespace Engine

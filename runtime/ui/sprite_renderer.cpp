@@ -1,0 +1,24 @@
+#include "platform/ui/sprite_renderer.h"
+
+#include "platform/engine/registry.h"
+
+namespace Engine {
+
+ZS_REGISTER_COMPONENT(SpriteRenderer);
+
+void SpriteRenderer::Fields(FieldVisitor& v) {
+    ZS_FIELD(v, Sprite);
+    ZS_FIELD(v, Color);
+    ZS_FIELD(v, FlipX);
+    ZS_FIELD(v, FlipY);
+    ZS_FIELD(v, SortingLayerName);
+    ZS_FIELD(v, SortingOrder);
+}
+
+Vec2 SpriteRenderer::LocalSize() const {
+    const auto& sprite = Sprite.Get();
+    if (!sprite) return {0, 0};
+    return sprite->TextureRect().Size() / sprite->PixelsPerUnit();
+}
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#include "platform/ui/text.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/registry.h"
+#include "platform/ui/rect_transform.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+ZS_REGISTER_COMPONENT(Text);
+ZS_REGISTER_COMPONENT(Shadow);
+ZS_REGISTER_COMPONENT(Outline);
+
+void Text::Fields(FieldVisitor& v) {
+    Graphic::Fields(v);
+    VisitField(v, "Text", _text);
+    ZS_FIELD(v, FontSize);
+    ZS_FIELD(v, Alignment);
+    ZS_FIELD(v, LineSpacing);
+    ZS_FIELD(v, ResizeTextForBestFit);
+    ZS_FIELD(v, ResizeTextMinSize);
+    ZS_FIELD(v, ResizeTextMaxSize);
+}
+
+int Text::ComputeBestFitSize() const {
+    RectTransform* rect = GetRectTransform();
+    if (!rect) return FontSize;
+    Engine::Rect box = rect->Rect();
+    return TextMetrics::BestFitSize(_text, box.width, box.height, ResizeTextMinSize, ResizeTextMaxSize, LineSpacing);
+}
+
+Vec2 Text::PreferredSize() const {
+    std::vector<std::string> lines = TextMetrics::WrapLines(_text, static_cast<float>(FontSize), 0);
+    float width = 0;
+    for (const std::string& line : lines) width = std::max(width, TextMetrics::LineWidth(line, static_cast<float>(FontSize)));
+    return {width, static_cast<float>(lines.size()) * FontSize * TextMetrics::kLineHeightEm * LineSpacing};
+}
+
+void Shadow::Fields(FieldVisitor& v) {
+    ZS_FIELD(v, EffectColor);
+    ZS_FIELD(v, EffectDistance);
+    ZS_FIELD(v, UseGraphicAlpha);
+}
+
+std::vector<Vec2> Outline::Offsets() const {
+    Vec2 d = EffectDistance;
+    return {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+}
+
+}  // namespace Engine
