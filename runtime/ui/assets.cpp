@@ -1,7 +1,7 @@
 #include "platform/ui/assets.h"
 
 #include "platform/log.h"
-#include "runtime/scene/scene_loader.h"
+#include "platform/resources.h"
 
 #include <stb/stb_image.h>
 
@@ -17,7 +17,7 @@ namespace Engine {
 // while anything still holds them.
 struct AssetFiles {
     static std::optional<std::filesystem::path> Resolve(std::string_view path) {
-        std::filesystem::path base = ContentDirectory() / "Resources";
+        std::filesystem::path base = Resources::Root();
         std::string relative(path);
         std::replace(relative.begin(), relative.end(), '\\', '/');
         for (const char* extension : {"", ".png", ".PNG"}) {
@@ -31,7 +31,7 @@ struct AssetFiles {
     static std::shared_ptr<Texture2D> Decode(std::string_view path) {
         std::optional<std::filesystem::path> file = Resolve(path);
         if (!file) {
-            Log::Warning("Texture '{}' not found under {}", path, (ContentDirectory() / "Resources").string());
+            Log::Warning("Texture '{}' not found under {}", path, (Resources::Root()).string());
             return nullptr;
         }
         int width = 0, height = 0, channels = 0;
