@@ -59,6 +59,7 @@ public:
     void Draw(int width, int height) {
         _scene.Draw(CollectViews(), width, height);
         _ui.Draw();
+        _textures.EndFrame();
     }
 
 private:

@@ -42,7 +42,8 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    // Texture rows are stored top first, while v counts up from the bottom.
+    vec4 base = uColor * vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
     if (uUnlit != 0) {
         fragColor = base;
         return;
@@ -134,7 +135,7 @@ void SceneRenderer::DrawOne(Engine::MeshRenderer& renderer) {
     _program.Set("uModel", renderer.GetTransform().LocalToWorldMatrix());
     _program.Set("uColor", renderer.Color);
     _program.Set("uUnlit", renderer.Unlit ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, _textures.Get(renderer.Texture).id);
+    glBindTexture(GL_TEXTURE_2D, _textures.Get(renderer.Texture.Get()));
     glBindVertexArray(mesh.vertexArray);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
 }

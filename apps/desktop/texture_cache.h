@@ -1,21 +1,19 @@
 #pragma once
-// Textures loaded from PNG resources once and kept on the GPU by path.
-// Rows are stored bottom-up, the way texture coordinates count (v = 0 at
-// the bottom). A missing or unreadable image draws as plain white.
+// The game's textures on the GPU, uploaded on first use and again whenever
+// the game changes their pixels; dropped once the game lets go of them.
+// Rows go up as the image stores them, top first, so texture coordinate
+// (0, 0) is the image's top left.
 
 #include <epoxy/gl.h>
 
 #include <map>
-#include <string>
-#include <string_view>
+#include <memory>
+
+namespace Engine {
+class Texture2D;
+}
 
 namespace Desktop {
-
-struct GpuTexture {
-    GLuint id = 0;
-    int width = 0;
-    int height = 0;
-};
 
 class TextureCache {
 public:
@@ -24,15 +22,21 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture of a resource path; the white one for an empty path or a failure.
-    const GpuTexture& Get(std::string_view path);
-    const GpuTexture& White() const { return _white; }
+    // The texture's GL name; the plain white one for none.
+    GLuint Get(const std::shared_ptr<Engine::Texture2D>& texture);
+    GLuint White() const { return _white; }
+    // Frees textures the game no longer holds.
+    void EndFrame();
 
 private:
-    GpuTexture Load(const std::string& path);
+    struct Entry {
+        std::weak_ptr<Engine::Texture2D> texture;
+        GLuint id = 0;
+        int revision = -1;
+    };
 
-    GpuTexture _white;
-    std::map<std::string, GpuTexture, std::less<>> _textures;
+    GLuint _white = 0;
+    std::map<const Engine::Texture2D*, Entry> _textures;
 };
 
 }  // namespace Desktop

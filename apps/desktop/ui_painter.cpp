@@ -1,6 +1,7 @@
 #include "apps/desktop/ui_painter.h"
 
 #include "apps/desktop/texture_cache.h"
+#include "apps/desktop/ui_draw_context.h"
 #include "apps/desktop/window.h"
 
 #include <backends/imgui_impl_opengl3.h>
@@ -35,6 +36,9 @@ void UiPainter::Draw() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    UiDrawContext context{*ImGui::GetBackgroundDrawList(), *_font.Font(), _textures, ImGui::GetIO().DisplaySize.y};
+    DrawUiModel(context);
+    DrawGuiList(context);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

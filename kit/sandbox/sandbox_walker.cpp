@@ -1,4 +1,5 @@
-// Walks its agent to the target and back again, for as long as the sandbox runs.
+// Walks its agent to the target and back again, for as long as the sandbox
+// runs; with WaitForStart it stands still until told to "StartWalking".
 
 #include "platform/engine.h"
 #include "platform/navigation.h"
@@ -10,11 +11,14 @@ class SandboxWalker final : public Behaviour {
 public:
     Ref<GameObject> Target;
     float PauseSeconds = 1;  // rest at each end before turning back
+    bool WaitForStart = false;
 
     void Fields(FieldVisitor& v) override {
         ZS_FIELD(v, Target);
         ZS_FIELD(v, PauseSeconds);
+        ZS_FIELD(v, WaitForStart);
     }
+    void Operations(OperationList& list) override { list.Add("StartWalking", OperationList::Plain([this] { Walk(); })); }
 
     void Start() override {
         _agent = GetComponent<NavMeshAgent>();
@@ -24,11 +28,11 @@ public:
             return;
         }
         _home = GetTransform().Position();
-        _agent->SetDestination(Target->GetTransform().Position());
+        if (!WaitForStart) Walk();
     }
 
     void Update() override {
-        if (_agent->PathPending() || _agent->RemainingDistance() > _agent->StoppingDistance + 0.05f) return;
+        if (!_walking || _agent->PathPending() || _agent->RemainingDistance() > _agent->StoppingDistance + 0.05f) return;
         _rested += Time::DeltaTime();
         if (_rested < PauseSeconds) return;
         _rested = 0;
@@ -37,7 +41,14 @@ public:
     }
 
 private:
+    void Walk() {
+        if (_walking || !_agent) return;
+        _walking = true;
+        _agent->SetDestination(Target->GetTransform().Position());
+    }
+
     NavMeshAgent* _agent = nullptr;
+    bool _walking = false;
     Vec3 _home{0, 0, 0};
     bool _towardsTarget = true;
     float _rested = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/render/mesh.h"
+#include "platform/ui/assets.h"
 
 #include <memory>
 #include <string>
@@ -29,8 +30,9 @@ class MeshRenderer final : public Renderer {
 public:
     PrimitiveShape Shape = PrimitiveShape::Cube;
     Engine::Color Color;
-    // A texture resource path (a PNG under content/Resources); empty draws the colour alone.
-    std::string Texture;
+    // Tinted by Color; none draws the colour alone. Scene files name a PNG
+    // under content/Resources.
+    TextureRef Texture;
     // Drawn at full colour, without the light (backgrounds, markers).
     bool Unlit = false;
 

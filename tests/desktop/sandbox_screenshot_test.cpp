@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,34 @@ TEST_F(SandboxScreenshotTest, FloorFillsTheLowerMiddle) {
 TEST_F(SandboxScreenshotTest, AgentIsOnTheFloor) {
     const Region arena{150, 150, 1130, 620};
     EXPECT_GT(Count(s_image, arena, IsAgent), 600);  // a capsule some 40 × 60 pixels across
+}
+
+// The start button's face (#b8452a) and the white caption on it.
+bool IsButtonFace(Pixel p) { return std::abs(p.r - 184) < 25 && std::abs(p.g - 69) < 25 && std::abs(p.b - 42) < 25; }
+bool IsInk(Pixel p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+
+TEST_F(SandboxScreenshotTest, StartButtonShowsItsChineseCaption) {
+    const Region button{500, 30, 780, 102};  // 280 × 72 at the top centre
+    EXPECT_GT(Count(s_image, button, IsButtonFace), Area(button) / 2);
+    EXPECT_GT(Count(s_image, button, IsInk), 300);
+    // Four glyphs at 36 pixels span well over 100 pixels; a glyph missing from
+    // the font atlas draws as a narrow '?', which would leave about 70.
+    int left = button.x1, right = button.x0;
+    for (int y = button.y0; y < button.y1; ++y)
+        for (int x = button.x0; x < button.x1; ++x)
+            if (IsInk(s_image.At(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(right - left, 100);
+}
+
+// The GUI arrow image is yellow; nothing else is in the top left corner.
+bool IsArrow(Pixel p) { return p.r > 200 && p.g > 150 && p.b < 100; }
+
+TEST_F(SandboxScreenshotTest, GuiArrowIsDrawnInTheTopLeftCorner) {
+    const Region corner{30, 30, 150, 150};
+    EXPECT_GT(Count(s_image, corner, IsArrow), 300);
 }
 
 }  // namespace
