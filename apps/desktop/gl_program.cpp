@@ -63,6 +63,9 @@ void GlProgram::Set(const char* name, const Engine::Vec3& value) const { glUnifo
 void GlProgram::Set(const char* name, const Engine::Color& value) const {
     glUniform4f(Location(name), value.r, value.g, value.b, value.a);
 }
+void GlProgram::Set(const char* name, const Engine::Vec4& value) const {
+    glUniform4f(Location(name), value.x, value.y, value.z, value.w);
+}
 void GlProgram::Set(const char* name, int value) const { glUniform1i(Location(name), value); }
 
 }  // namespace Desktop

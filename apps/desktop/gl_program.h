@@ -23,6 +23,7 @@ public:
     void Set(const char* name, const Engine::Mat4& value) const;
     void Set(const char* name, const Engine::Vec3& value) const;
     void Set(const char* name, const Engine::Color& value) const;
+    void Set(const char* name, const Engine::Vec4& value) const;
     void Set(const char* name, int value) const;
 
 private:

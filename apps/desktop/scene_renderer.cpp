@@ -15,6 +15,7 @@ layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
+uniform vec4 uUvRect;
 out vec3 vWorld;
 out vec4 vColor;
 out vec2 vUv;
@@ -22,7 +23,7 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vColor = aColor;
-    vUv = aUv;
+    vUv = uUvRect.xy + aUv * uUvRect.zw;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -55,12 +56,21 @@ void main() {
 }
 )";
 
+std::unique_ptr<Engine::Mesh> UnitQuad() {
+    auto quad = std::make_unique<Engine::Mesh>();
+    quad->SetVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    quad->SetUv({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    quad->SetTriangles({0, 2, 1, 0, 3, 2});
+    return quad;
+}
+
 Engine::Vec3 Rgb(const Engine::Color& c, float scale = 1) { return Engine::Vec3{c.r, c.g, c.b} * scale; }
 
 }  // namespace
 
 bool SceneRenderer::Init(std::string& error) {
     if (!_program.Build(kVertexShader, kFragmentShader, error)) return false;
+    _spriteQuad = UnitQuad();
     _program.Use();
     _program.Set("uTexture", 0);
     return true;
@@ -104,38 +114,23 @@ void SceneRenderer::DrawView(const CameraView& view) {
     _program.Set("uViewProjection", view.projection * view.view);
     _program.Set("uEye", view.position);
     glActiveTexture(GL_TEXTURE0);
-    DrawPasses passes = SplitPasses(view);
-    for (Engine::MeshRenderer* renderer : passes.opaque) DrawOne(*renderer);
+    ViewDraws draws = CollectDraws(view, *_spriteQuad);
+    for (const DrawEntry& entry : draws.opaque) DrawOne(entry);
     // See-through shapes go last, farthest first, and leave the depth alone
     // so they never hide what stands behind them.
     glDepthMask(GL_FALSE);
-    for (Engine::MeshRenderer* renderer : passes.transparent) DrawOne(*renderer);
+    for (const DrawEntry& entry : draws.transparent) DrawOne(entry);
     glDepthMask(GL_TRUE);
 }
 
-SceneRenderer::DrawPasses SceneRenderer::SplitPasses(const CameraView& view) {
-    DrawPasses passes;
-    for (Engine::MeshRenderer* renderer : Engine::Rendering::Renderers()) {
-        if (!(view.cullingMask & (1u << renderer->GetGameObject().Layer()))) continue;
-        (renderer->Color.a < 1 ? passes.transparent : passes.opaque).push_back(renderer);
-    }
-    auto distance = [&](Engine::MeshRenderer* r) { return glm::distance(r->GetTransform().Position(), view.position); };
-    std::stable_sort(passes.transparent.begin(), passes.transparent.end(), [&](auto* a, auto* b) {
-        int layerA = a->SortingLayerValue(), layerB = b->SortingLayerValue();
-        if (layerA != layerB) return layerA < layerB;
-        if (a->SortingOrder != b->SortingOrder) return a->SortingOrder < b->SortingOrder;
-        return distance(a) > distance(b);
-    });
-    return passes;
-}
-
-void SceneRenderer::DrawOne(Engine::MeshRenderer& renderer) {
-    const GpuMesh& mesh = _meshes.Get(renderer.GetMesh());
+void SceneRenderer::DrawOne(const DrawEntry& entry) {
+    const GpuMesh& mesh = _meshes.Get(*entry.mesh);
     if (mesh.indexCount == 0) return;
-    _program.Set("uModel", renderer.GetTransform().LocalToWorldMatrix());
-    _program.Set("uColor", renderer.Color);
-    _program.Set("uUnlit", renderer.Unlit ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, _textures.Get(renderer.Texture.Get()));
+    _program.Set("uModel", entry.model);
+    _program.Set("uColor", entry.color);
+    _program.Set("uUnlit", entry.unlit ? 1 : 0);
+    _program.Set("uUvRect", entry.uvRect);
+    glBindTexture(GL_TEXTURE_2D, _textures.Get(entry.texture));
     glBindVertexArray(mesh.vertexArray);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
 }

@@ -5,13 +5,12 @@
 #include "apps/desktop/camera_view.h"
 #include "apps/desktop/gl_program.h"
 #include "apps/desktop/gpu_mesh_cache.h"
+#include "apps/desktop/scene_draws.h"
+#include "platform/render/mesh.h"
 
+#include <memory>
 #include <string>
 #include <vector>
-
-namespace Engine {
-class MeshRenderer;
-}
 
 namespace Desktop {
 
@@ -25,19 +24,14 @@ public:
     void Draw(const std::vector<CameraView>& views, int width, int height);
 
 private:
-    struct DrawPasses {
-        std::vector<Engine::MeshRenderer*> opaque;
-        std::vector<Engine::MeshRenderer*> transparent;
-    };
-
     void DrawView(const CameraView& view);
-    static DrawPasses SplitPasses(const CameraView& view);
-    void DrawOne(Engine::MeshRenderer& renderer);
+    void DrawOne(const DrawEntry& entry);
     void SetLight();
 
     TextureCache& _textures;
     GlProgram _program;
     GpuMeshCache _meshes;
+    std::unique_ptr<Engine::Mesh> _spriteQuad;
 };
 
 }  // namespace Desktop
