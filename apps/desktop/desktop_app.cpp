@@ -107,11 +107,12 @@ private:
             _audio.Submit(Engine::AudioSystem::Current().Voices());
             _input->SyncCursor();
             _frontend->Draw(_window.Width(), _window.Height());
-            if (screenshot && frame >= _options.frames)
-                return WriteScreenshot(_options.screenshot, _window.Width(), _window.Height()) ? 0 : 1;
+            if (frame == _options.frames) return screenshot ? Screenshot() : 0;
             _window.Present();
         }
     }
+
+    int Screenshot() { return WriteScreenshot(_options.screenshot, _window.Width(), _window.Height()) ? 0 : 1; }
 
     const DesktopOptions& _options;
     Engine::World _world;

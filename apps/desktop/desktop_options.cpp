@@ -9,8 +9,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     std::uint64_t seed = 0;
     CLI::App app{"zombie: the desktop game"};
     app.add_option("--scene", options.scene, "Scene to start in (default: the first of the scene list)");
-    app.add_option("--screenshot", options.screenshot, "Write a PNG of the window after --frames frames, then exit");
-    app.add_option("--frames", options.frames, "Frames to run before the screenshot")->check(CLI::PositiveNumber);
+    app.add_option("--screenshot", options.screenshot, "Write a PNG of the window after --frames frames (default 1), then exit");
+    app.add_option("--frames", options.frames, "Frames to run, then exit")->check(CLI::PositiveNumber);
     app.add_option("--data-dir", options.dataDir, "Folder of the saved preferences (default: the user's data folder)");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the game's random numbers");
     app.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(64, 16384));
@@ -21,6 +21,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         return {std::nullopt, app.exit(error)};
     }
     if (*seedOption) options.seed = seed;
+    if (!options.screenshot.empty() && options.frames == 0) options.frames = 1;
     return {options, 0};
 }
 

@@ -9,8 +9,8 @@ namespace Desktop {
 
 struct DesktopOptions {
     std::string scene;       // empty: the first scene of the list
-    std::string screenshot;  // a PNG written after `frames` frames, then the game exits
-    int frames = 1;
+    std::string screenshot;  // a PNG of the last frame, written as the game exits
+    int frames = 0;          // frames to run before exiting; 0 runs until closed (1 with a screenshot)
     std::string dataDir;     // empty: the user's data folder
     std::optional<std::uint64_t> seed;
     int width = 1280;

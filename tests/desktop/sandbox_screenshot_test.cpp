@@ -97,6 +97,10 @@ protected:
     static inline Screenshot s_image;
 };
 
+TEST_F(SandboxScreenshotTest, PreferencesLiveInTheGivenDataFolder) {
+    EXPECT_TRUE(std::filesystem::exists(*s_dir / "data" / "prefs.db"));
+}
+
 // The floor is green under any light: green clearly above red and blue.
 bool IsFloor(Pixel p) { return p.g > p.r + 30 && p.g > p.b + 30; }
 // The agent is the only red thing in the sandbox.
