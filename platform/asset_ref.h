@@ -1,12 +1,14 @@
 #pragma once
 // A typed asset handle for settings: `AssetRef<AudioClip> Clip;` in a
 // component's Fields() loads the clip named by the scene file's path. The
-// asset type supplies `static std::shared_ptr<const T> LoadResource(std::string_view path)`
-// (a path under content/Resources, none and an error log when it fails).
+// asset type supplies `static std::shared_ptr<const T> LoadResource(std::string_view path)`,
+// which goes through the resources (none and an error log when it fails).
 // Code may also hand it an asset made in memory.
 
 #include "platform/engine/fields.h"
 
+#include <concepts>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,8 +21,14 @@ public:
     using Pointer = std::shared_ptr<const T>;
 
     AssetRef() = default;
-    AssetRef(Pointer asset) : _asset(std::move(asset)) {}
-    AssetRef& operator=(Pointer asset) {
+    AssetRef(std::nullptr_t) {}
+    // From a shared asset, const or not.
+    template <class U>
+        requires std::convertible_to<std::shared_ptr<U>, Pointer>
+    AssetRef(std::shared_ptr<U> asset) : _asset(std::move(asset)) {}
+    template <class U>
+        requires std::convertible_to<std::shared_ptr<U>, Pointer>
+    AssetRef& operator=(std::shared_ptr<U> asset) {
         _path.clear();
         _asset = std::move(asset);
         return *this;

@@ -62,13 +62,14 @@ public:
     static float MouseScrollDelta();   // wheel notches turned since last frame
 
     static float GetAxis(std::string_view name);  // unknown axes read 0
+    // Axes are not smoothed, so the raw value is the same.
     static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
     static int TouchCount();
 
     // ---- fed by the desktop app and the simulator ----
     static void FeedKeyEvent(KeyCode key, bool down);
-    static void FeedMouseMove(float x, float y);  // absolute; also counts as motion
-    static void FeedMouseMotion(float dx, float dy);  // relative motion only
+    static void FeedMouseMove(float x, float y);      // absolute, origin bottom left; also counts as motion
+    static void FeedMouseMotion(float dx, float dy);  // relative motion only, y up
     static void FeedMouseButton(int button, bool down);
     static void FeedScroll(float notches);
     static void SetAxis(std::string name, float value);

@@ -41,12 +41,12 @@ public:
 // How the mesh is built: the agent it is made for and the voxel size.
 // Values at or below zero fall back to these defaults, with a warning.
 struct NavMeshBuildSettings {
-    float AgentRadius = 0.5f;   // metres kept clear of walls and obstacles
-    float AgentHeight = 2.0f;   // clearance needed under ceilings
-    float AgentClimb = 0.4f;    // highest step walked up
-    float AgentSlope = 45.0f;   // steepest walkable slope, degrees
-    float CellSize = 0.125f;    // horizontal voxel size, metres
-    float CellHeight = 0.0625f; // vertical voxel size, metres
+    float AgentRadius = 0.5f;    // metres kept clear of walls and obstacles
+    float AgentHeight = 2.0f;    // clearance needed under ceilings
+    float AgentClimb = 0.4f;     // highest step walked up
+    float AgentSlope = 45.0f;    // steepest walkable slope, degrees
+    float CellSize = 1.0f / 6;   // horizontal voxel size, metres: a third of the radius
+    float CellHeight = 0.0625f;  // vertical voxel size, metres
 };
 
 struct NavMeshHit {
@@ -100,7 +100,7 @@ public:
     float StoppingDistance = 0;   // arrives (and stops) this close to the destination
     float Radius = 0.5f;
     float Height = 2.0f;
-    bool UpdateRotation = true;   // turn the object to face where it is going
+    bool UpdateRotation = true;  // turn the object to face where it is going
 
     void Fields(FieldVisitor& v) override;
     void OnEnable() override;
@@ -129,12 +129,12 @@ private:
     friend class CrowdAgents;
 
     bool _isStopped = false;
-    int _crowdIndex = -1;         // slot in the crowd, -1 when off the mesh
+    int _crowdIndex = -1;  // slot in the crowd, -1 when off the mesh
     bool _hasDestination = false;
     bool _arrived = false;
     bool _warnedOffMesh = false;
-    Vec3 _destination{0, 0, 0};   // on the mesh
-    Vec3 _placedAt{0, 0, 0};      // where the agent last put its object
+    Vec3 _destination{0, 0, 0};  // on the mesh
+    Vec3 _placedAt{0, 0, 0};     // where the agent last put its object
 };
 
 }  // namespace Engine

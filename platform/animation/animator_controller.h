@@ -84,8 +84,9 @@ public:
     // Parses a controller; none and an error log when it has no usable
     // state. Smaller faults (an unknown name in a transition) are logged
     // and the offending part left out.
-    static std::shared_ptr<const AnimatorController> FromJson(std::string_view text, std::string_view source);
-    // A controller under content/Resources (".json" may be left off).
+    static std::shared_ptr<AnimatorController> FromJson(std::string_view text, std::string_view source);
+    // A controller through the resources (".json" may be left off), cached
+    // there; none and an error log when it is missing or unusable.
     static std::shared_ptr<const AnimatorController> LoadResource(std::string_view path);
 };
 

@@ -30,9 +30,10 @@ public:
 
     // None and an error log naming the clip when the bytes are not a WAV
     // this reads; a data chunk cut short is read as far as it goes (logged).
-    static std::shared_ptr<const AudioClip> FromWav(std::span<const std::uint8_t> bytes, std::string name);
-    static std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& file);
-    // A clip under content/Resources (".wav" may be left off).
+    static std::shared_ptr<AudioClip> FromWav(std::span<const std::uint8_t> bytes, std::string name);
+    static std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file);
+    // A clip through the resources (".wav" may be left off), cached there;
+    // none and an error log when it is missing or unreadable.
     static std::shared_ptr<const AudioClip> LoadResource(std::string_view path);
 
 private:

@@ -23,7 +23,6 @@ class Canvas : public Behaviour {
 public:
     Engine::RenderMode RenderMode = Engine::RenderMode::ScreenSpaceOverlay;
     Ref<Camera> WorldCamera;
-    float PlaneDistance = 100;
     float ScaleFactor = 1;
     int SortingOrder = 0;
 

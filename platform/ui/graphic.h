@@ -33,7 +33,6 @@ public:
     ImageType Type = ImageType::Simple;
     Engine::FillMethod FillMethod = Engine::FillMethod::Horizontal;
     int FillOrigin = 0;  // 0 fills from the left (bottom), 1 from the right (top)
-    bool PreserveAspect = false;
 
     void Fields(FieldVisitor& v) override;
     float FillAmount() const { return _fillAmount; }

@@ -64,6 +64,7 @@ public:
 
 private:
     Vec2 ParentSize() const;
+    bool IsCanvasRoot() const;
     void AdoptTransformChanges();
     void WriteTransform();
     void SyncSubtree();

@@ -209,6 +209,9 @@ WrapMode Animation::ModeOf(const AnimationState& state) const {
 // Settings driven by several clips blend by weight; a clip fading in eases
 // its setting up from 0. Settings no clip drives any more go back to 0.
 void Animation::ApplyCurves() {
+    bool curvesPlay = std::any_of(_states.begin(), _states.end(),
+                                  [](const AnimationState& s) { return s._playing && !s.Curves.empty(); });
+    if (!curvesPlay && _driven.empty()) return;
     std::vector<Drive> drives;
     for (const AnimationState& state : _states) {
         if (!state._playing || state._weight <= 0) continue;

@@ -1,17 +1,16 @@
 #include "platform/animation/animator_controller.h"
 
 #include "platform/log.h"
-#include "runtime/common/resource_file.h"
+#include "platform/resources.h"
+#include "runtime/resources/resource_lookup.h"
 #include "runtime/scene/json_fields.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <initializer_list>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 namespace Engine {
@@ -240,7 +239,7 @@ int AnimatorController::ParameterIndex(std::string_view name) const {
     return found == Parameters.end() ? -1 : static_cast<int>(found - Parameters.begin());
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::FromJson(std::string_view text, std::string_view source) {
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text, std::string_view source) {
     json document;
     try {
         document = json::parse(text);
@@ -255,13 +254,17 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(std::stri
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadResource(std::string_view path) {
-    static ResourceCache<AnimatorController> cache;
-    return cache.Load(path, ".json", "Animator controller", [](const std::filesystem::path& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return FromJson(text.str(), file.string());
-    });
+    [[maybe_unused]] static const bool registered = (Resources::RegisterLoader<AnimatorController>(
+                                                         [](const std::filesystem::path& file) {
+                                                             auto text = ResourceLookup::ReadText(file);
+                                                             return text ? FromJson(*text, file.string()) : nullptr;
+                                                         },
+                                                         {".json"}),
+                                                     true);
+    auto controller = Resources::Load<AnimatorController>(path);
+    if (!controller)
+        Log::Error("Animator controller '{}' is missing from the resources or unusable", std::string(path));
+    return controller;
 }
 
 }  // namespace Engine

@@ -1,11 +1,10 @@
 #include "platform/audio/audio_clip.h"
 
 #include "platform/log.h"
-#include "runtime/common/resource_file.h"
+#include "platform/resources.h"
+#include "runtime/resources/resource_lookup.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace Engine {
 
@@ -18,19 +17,16 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
     _data.resize(static_cast<std::size_t>(_frames) * static_cast<std::size_t>(_channels));
 }
 
-std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("Audio clip {} cannot be opened", file.string());
-        return nullptr;
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return FromWav(bytes, file.string());
+std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
+    auto bytes = ResourceLookup::ReadBytes(file);
+    return bytes ? FromWav(*bytes, file.string()) : nullptr;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadResource(std::string_view path) {
-    static ResourceCache<AudioClip> cache;
-    return cache.Load(path, ".wav", "Audio clip", [](const std::filesystem::path& file) { return LoadWav(file); });
+    [[maybe_unused]] static const bool registered = (Resources::RegisterLoader<AudioClip>(LoadWav, {".wav"}), true);
+    auto clip = Resources::Load<AudioClip>(path);
+    if (!clip) Log::Error("Audio clip '{}' is missing from the resources or unreadable", std::string(path));
+    return clip;
 }
 
 }  // namespace Engine

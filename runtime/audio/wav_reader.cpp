@@ -86,7 +86,7 @@ std::vector<std::int16_t> DecodeSamples(std::span<const std::uint8_t> data, int 
 
 }  // namespace
 
-std::shared_ptr<const AudioClip> AudioClip::FromWav(std::span<const std::uint8_t> bytes, std::string name) {
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const std::uint8_t> bytes, std::string name) {
     auto fail = [&](std::string_view why) {
         Log::Error("Audio clip {} {}", name, std::string(why));
         return nullptr;

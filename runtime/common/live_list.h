@@ -21,13 +21,6 @@ public:
         *found = nullptr;
         if (_walking == 0) Compact();
     }
-    bool Empty() const { return std::none_of(_items.begin(), _items.end(), [](T* item) { return item; }); }
-    T* First() const {
-        for (T* item : _items)
-            if (item) return item;
-        return nullptr;
-    }
-
     // Items added during the walk are visited in it too.
     template <class F>
     void ForEach(F&& visit) {

@@ -131,7 +131,8 @@ void CrowdAgents::Remove(NavMeshAgent& agent) {
 }
 
 int CrowdAgents::CrowdCount() const {
-    return static_cast<int>(std::count_if(_agents.begin(), _agents.end(), [](const NavMeshAgent* agent) { return agent->_crowdIndex >= 0; }));
+    return static_cast<int>(std::count_if(_agents.begin(), _agents.end(),
+                                          [](const NavMeshAgent* agent) { return agent->_crowdIndex >= 0; }));
 }
 
 const dtCrowdAgent* CrowdAgents::CrowdAgentOf(const NavMeshAgent& agent) const {
@@ -187,6 +188,10 @@ bool CrowdAgents::SetDestination(NavMeshAgent& agent, const Vec3& point) {
     }
     Vec3 onMesh;
     if (!_query->NearestPolygon(point, kDestinationSnap, NavMesh::AllAreas, onMesh)) return false;
+    // AI code sets the same destination frame after frame: keep the path it has.
+    if (agent._hasDestination && glm::distance(onMesh, agent._destination) <= kMovedDistance &&
+        (agent._arrived || HasPath(agent) || PathPending(agent)))
+        return true;
     agent._destination = onMesh;
     agent._hasDestination = true;
     agent._arrived = false;
@@ -222,7 +227,8 @@ float CrowdAgents::RemainingDistance(const NavMeshAgent& agent) const {
 
 bool CrowdAgents::HasPath(const NavMeshAgent& agent) const {
     const dtCrowdAgent* crowdAgent = CrowdAgentOf(agent);
-    return agent._hasDestination && (agent._arrived || (crowdAgent && crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID));
+    return agent._hasDestination &&
+           (agent._arrived || (crowdAgent && crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID));
 }
 
 bool CrowdAgents::PathPending(const NavMeshAgent& agent) const {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -44,7 +45,8 @@ double Cross(const Vec2& o, const Vec2& a, const Vec2& b) {
 
 // Convex hull of the points (monotone chain), counter-clockwise.
 std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
-    std::sort(points.begin(), points.end(), [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(points.begin(), points.end(),
+              [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<Vec2> hull(points.size() * 2);
     std::size_t k = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -59,22 +61,34 @@ std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
     return hull;
 }
 
-NavObstacle ObstacleOf(const std::array<Vec3, 8>& corners) {
-    NavObstacle obstacle;
+NavVolume VolumeOf(const std::array<Vec3, 8>& corners, bool walkable) {
+    NavVolume volume;
     std::vector<Vec2> ground;
-    obstacle.minY = obstacle.maxY = corners[0].y;
+    volume.minY = volume.maxY = corners[0].y;
     for (const Vec3& corner : corners) {
         ground.emplace_back(corner.x, corner.z);
-        obstacle.minY = std::min(obstacle.minY, corner.y);
-        obstacle.maxY = std::max(obstacle.maxY, corner.y);
+        volume.minY = std::min(volume.minY, corner.y);
+        volume.maxY = std::max(volume.maxY, corner.y);
     }
-    obstacle.footprint = ConvexHull(std::move(ground));
-    return obstacle;
+    volume.footprint = ConvexHull(std::move(ground));
+    volume.walkable = walkable;
+    return volume;
+}
+
+// True when one of the box's faces lies flat: the box is then exactly its
+// footprint times its height range.
+bool IsUpright(const Mat4& toWorld) {
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 direction = glm::normalize(Vec3(toWorld[axis]));
+        if (std::abs(direction.y) > 0.9999f) return true;
+    }
+    return false;
 }
 
 void AddBox(NavGeometry& geometry, const std::array<Vec3, 8>& corners, bool mirrored, bool walkable) {
     int base = geometry.VertexCount();
-    for (const Vec3& corner : corners) geometry.vertices.insert(geometry.vertices.end(), {corner.x, corner.y, corner.z});
+    for (const Vec3& corner : corners)
+        geometry.vertices.insert(geometry.vertices.end(), {corner.x, corner.y, corner.z});
     for (const auto& face : kFaces) {
         for (int second : {1, 2}) {
             // A mirroring transform turns the faces inside out: undo it.
@@ -105,6 +119,7 @@ bool IsWalkable(const NavMeshSource& source) {
 
 NavGeometry CollectNavGeometry(const std::vector<NavMeshSource*>& sources) {
     NavGeometry geometry;
+    bool first = true;
     for (NavMeshSource* source : sources) {
         if (!IsValidSize(source->Size)) {
             Log::Warning("NavMeshSource on '{}' has a negative or invalid size; it is left out of the navigation mesh",
@@ -112,14 +127,24 @@ NavGeometry CollectNavGeometry(const std::vector<NavMeshSource*>& sources) {
             continue;
         }
         Mat4 toWorld = source->GetTransform().LocalToWorldMatrix();
-        bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
         std::array<Vec3, 8> corners = WorldCorners(*source, toWorld);
         bool walkable = IsWalkable(*source);
-        GrowBounds(geometry, corners, geometry.Empty());
-        AddBox(geometry, corners, mirrored, walkable);
-        if (!walkable) geometry.obstacles.push_back(ObstacleOf(corners));
+        GrowBounds(geometry, corners, std::exchange(first, false));
+        if (IsUpright(toWorld)) {
+            geometry.solids.push_back(VolumeOf(corners, walkable));
+        } else {
+            AddBox(geometry, corners, glm::determinant(glm::mat3(toWorld)) < 0, walkable);
+        }
+        if (!walkable) geometry.obstacles.push_back(VolumeOf(corners, walkable));
     }
     return geometry;
+}
+
+bool FootprintContains(const std::vector<Vec2>& footprint, const Vec2& point) {
+    if (footprint.size() < 3) return false;
+    for (std::size_t i = 0, j = footprint.size() - 1; i < footprint.size(); j = i++)
+        if (Cross(footprint[j], footprint[i], point) < 0) return false;
+    return true;
 }
 
 }  // namespace Engine

@@ -41,7 +41,9 @@ bool NavMeshAgent::IsOnNavMesh() const {
 
 bool NavMeshAgent::Warp(const Vec3& point) { return IsActiveAndEnabled() && Agents().Warp(*this, point); }
 
-bool NavMeshAgent::SetDestination(const Vec3& point) { return IsActiveAndEnabled() && Agents().SetDestination(*this, point); }
+bool NavMeshAgent::SetDestination(const Vec3& point) {
+    return IsActiveAndEnabled() && Agents().SetDestination(*this, point);
+}
 
 void NavMeshAgent::ResetPath() {
     if (IsActiveAndEnabled()) Agents().ResetPath(*this);

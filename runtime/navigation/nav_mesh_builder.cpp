@@ -7,6 +7,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -43,9 +44,10 @@ rcConfig MakeConfig(const NavGeometry& geometry, const NavMeshBuildSettings& set
     config.cs = settings.CellSize;
     config.ch = settings.CellHeight;
     config.walkableSlopeAngle = settings.AgentSlope;
-    config.walkableHeight = static_cast<int>(std::ceil(settings.AgentHeight / config.ch));
-    config.walkableClimb = static_cast<int>(std::floor(settings.AgentClimb / config.ch));
-    config.walkableRadius = static_cast<int>(std::ceil(settings.AgentRadius / config.cs));
+    // A hair of slack, so a size that is a whole number of cells is not rounded past it by float error.
+    config.walkableHeight = static_cast<int>(std::ceil(settings.AgentHeight / config.ch - 1e-3f));
+    config.walkableClimb = static_cast<int>(std::floor(settings.AgentClimb / config.ch + 1e-3f));
+    config.walkableRadius = static_cast<int>(std::ceil(settings.AgentRadius / config.cs - 1e-3f));
     config.maxEdgeLen = static_cast<int>(12.0f / config.cs);
     config.maxSimplificationError = 1.3f;
     config.minRegionArea = 8 * 8;
@@ -53,9 +55,9 @@ rcConfig MakeConfig(const NavGeometry& geometry, const NavMeshBuildSettings& set
     config.maxVertsPerPoly = kVertsPerPoly;
     config.detailSampleDist = 6 * config.cs;
     config.detailSampleMaxError = config.ch;
-    // Half a cell below the lowest surface, so surfaces on the cell grid sit
-    // mid-cell and rasterise to the same height every time; a cell of margin
-    // around, so the level's outer edges are eroded like its inner ones.
+    // Half a cell below the lowest point, so surfaces a whole number of cells
+    // above it sit mid-cell and round to the same height every time; a cell
+    // of margin around, so the level's outer edges erode like its inner ones.
     Vec3 low = geometry.boundsMin - Vec3(config.cs, config.ch * 0.5f, config.cs);
     Vec3 high = geometry.boundsMax + Vec3(config.cs, 0, config.cs);
     rcVcopy(config.bmin, &low.x);
@@ -67,9 +69,55 @@ rcConfig MakeConfig(const NavGeometry& geometry, const NavMeshBuildSettings& set
 bool FitsOneTile(const rcConfig& config) {
     int layers = static_cast<int>((config.bmax[1] - config.bmin[1]) / config.ch);
     if (config.width <= kMaxGridCells && config.height <= kMaxGridCells && layers < RC_SPAN_MAX_HEIGHT) return true;
-    Log::Error("Navigation: the level ({} x {} cells, {} layers) is too large for one tile; raise CellSize or CellHeight",
-               config.width, config.height, layers);
+    Log::Error(
+        "Navigation: the level ({} x {} cells, {} layers) is too large for one tile; raise CellSize or CellHeight",
+        config.width, config.height, layers);
     return false;
+}
+
+int CellOf(float coordinate, float origin, float cellSize) {
+    return static_cast<int>(std::floor((coordinate - origin) / cellSize));
+}
+
+// Fills the voxels whose centres lie in the footprint, from the box's bottom
+// to its top, rounding heights the way Recast rounds a triangle's.
+bool RasteriseSolid(rcContext& context, const rcConfig& config, const NavVolume& solid, rcHeightfield& heightfield) {
+    if (solid.footprint.size() < 3) return true;
+    auto low = static_cast<unsigned short>(
+        std::clamp(CellOf(solid.minY, config.bmin[1], config.ch), 0, RC_SPAN_MAX_HEIGHT - 1));
+    auto high = static_cast<unsigned short>(std::clamp(
+        static_cast<int>(std::ceil((solid.maxY - config.bmin[1]) / config.ch)), low + 1, RC_SPAN_MAX_HEIGHT));
+    unsigned char area = solid.walkable ? RC_WALKABLE_AREA : RC_NULL_AREA;
+    Vec2 lowest = solid.footprint[0], highest = solid.footprint[0];
+    for (const Vec2& point : solid.footprint) {
+        lowest = glm::min(lowest, point);
+        highest = glm::max(highest, point);
+    }
+    int x0 = std::max(CellOf(lowest.x, config.bmin[0], config.cs), 0);
+    int x1 = std::min(CellOf(highest.x, config.bmin[0], config.cs), config.width - 1);
+    int z0 = std::max(CellOf(lowest.y, config.bmin[2], config.cs), 0);
+    int z1 = std::min(CellOf(highest.y, config.bmin[2], config.cs), config.height - 1);
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            Vec2 centre{config.bmin[0] + (x + 0.5f) * config.cs, config.bmin[2] + (z + 0.5f) * config.cs};
+            if (!FootprintContains(solid.footprint, centre)) continue;
+            if (!rcAddSpan(&context, heightfield, x, z, low, high, area, config.walkableClimb)) return false;
+        }
+    }
+    return true;
+}
+
+bool RasteriseTriangles(rcContext& context, const rcConfig& config, const NavGeometry& geometry,
+                        rcHeightfield& heightfield) {
+    if (geometry.triangles.empty()) return true;
+    std::vector<unsigned char> areas(static_cast<std::size_t>(geometry.TriangleCount()), RC_NULL_AREA);
+    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, geometry.vertices.data(), geometry.VertexCount(),
+                            geometry.triangles.data(), geometry.TriangleCount(), areas.data());
+    // Obstacles block but are never walked on, whatever their slope.
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        if (!geometry.walkable[i]) areas[i] = RC_NULL_AREA;
+    return rcRasterizeTriangles(&context, geometry.vertices.data(), geometry.VertexCount(), geometry.triangles.data(),
+                                areas.data(), geometry.TriangleCount(), heightfield, config.walkableClimb);
 }
 
 RecastPtr<rcHeightfield> Rasterise(rcContext& context, const rcConfig& config, const NavGeometry& geometry) {
@@ -77,15 +125,9 @@ RecastPtr<rcHeightfield> Rasterise(rcContext& context, const rcConfig& config, c
     if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
                                        config.cs, config.ch))
         return nullptr;
-    std::vector<unsigned char> areas(static_cast<std::size_t>(geometry.TriangleCount()), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, geometry.vertices.data(), geometry.VertexCount(),
-                            geometry.triangles.data(), geometry.TriangleCount(), areas.data());
-    // Obstacles block but are never walked on, whatever their slope.
-    for (std::size_t i = 0; i < areas.size(); ++i)
-        if (!geometry.walkable[i]) areas[i] = RC_NULL_AREA;
-    if (!rcRasterizeTriangles(&context, geometry.vertices.data(), geometry.VertexCount(), geometry.triangles.data(),
-                              areas.data(), geometry.TriangleCount(), *solid, config.walkableClimb))
-        return nullptr;
+    for (const NavVolume& volume : geometry.solids)
+        if (!RasteriseSolid(context, config, volume, *solid)) return nullptr;
+    if (!RasteriseTriangles(context, config, geometry, *solid)) return nullptr;
     rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
     rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
@@ -93,10 +135,10 @@ RecastPtr<rcHeightfield> Rasterise(rcContext& context, const rcConfig& config, c
 }
 
 // A low obstacle's top is within a step of the floor, so the filters above
-// would make it walkable again: clear every span inside an obstacle.
+// make it walkable again: clear every span inside an obstacle, its top too.
 void CarveObstacles(rcContext& context, const rcConfig& config, const NavGeometry& geometry,
                     rcCompactHeightfield& compact) {
-    for (const NavObstacle& obstacle : geometry.obstacles) {
+    for (const NavVolume& obstacle : geometry.obstacles) {
         if (obstacle.footprint.size() < 3) continue;
         std::vector<float> polygon;
         for (const Vec2& point : obstacle.footprint) polygon.insert(polygon.end(), {point.x, obstacle.minY, point.y});
@@ -126,7 +168,8 @@ std::optional<Polygons> BuildPolygons(rcContext& context, const rcConfig& config
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
     Polygons polygons{RecastPtr<rcPolyMesh>(rcAllocPolyMesh()), RecastPtr<rcPolyMeshDetail>(rcAllocPolyMeshDetail())};
     if (!contours || !polygons.mesh || !polygons.detail) return std::nullopt;
-    if (!rcBuildContours(&context, compact, config.maxSimplificationError, config.maxEdgeLen, *contours)) return std::nullopt;
+    if (!rcBuildContours(&context, compact, config.maxSimplificationError, config.maxEdgeLen, *contours))
+        return std::nullopt;
     if (!rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons.mesh)) return std::nullopt;
     if (!rcBuildPolyMeshDetail(&context, *polygons.mesh, compact, config.detailSampleDist, config.detailSampleMaxError,
                                *polygons.detail))

@@ -1,6 +1,7 @@
 #include "runtime/navigation/nav_query.h"
 
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <cmath>
 
@@ -33,7 +34,13 @@ dtPolyRef NavQuery::NearestPolygon(const Vec3& point, const Vec3& halfExtents, i
     if (!_query) return 0;
     dtQueryFilter filter = FilterForMask(areaMask);
     dtPolyRef polygon = 0;
-    if (dtStatusFailed(_query->findNearestPoly(&point.x, &halfExtents.x, &filter, &polygon, &nearest.x))) return 0;
+    Vec3 found;
+    if (dtStatusFailed(_query->findNearestPoly(&point.x, &halfExtents.x, &filter, &polygon, &found.x))) return 0;
+    // Detour answers the nearest point of any polygon whose bounds touch the
+    // box, which can lie outside it.
+    Vec3 offset = glm::abs(found - point);
+    if (!polygon || glm::any(glm::greaterThan(offset, halfExtents + Vec3(1e-4f)))) return 0;
+    nearest = found;
     return polygon;
 }
 

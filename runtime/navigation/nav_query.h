@@ -17,7 +17,8 @@ public:
     bool Bound() const { return _query != nullptr; }
 
     NavMeshHit Sample(const Vec3& point, float maxDistance, int areaMask) const;
-    // The polygon nearest `point` within the box of `halfExtents`; 0 when none.
+    // The polygon nearest `point` whose nearest point lies within the box of
+    // `halfExtents` around it; 0 when none.
     dtPolyRef NearestPolygon(const Vec3& point, const Vec3& halfExtents, int areaMask, Vec3& nearest) const;
     // A path between the points nearest `from` and `to` within `snapExtents`.
     bool Path(const Vec3& from, const Vec3& to, const Vec3& snapExtents, int areaMask, NavMeshPath& path) const;

@@ -30,7 +30,8 @@ void NavigationSystem::SetSettings(const NavMeshBuildSettings& settings) {
     Sanitise(_settings.CellSize, defaults.CellSize, "CellSize");
     Sanitise(_settings.CellHeight, defaults.CellHeight, "CellHeight");
     if (_settings.AgentSlope >= 90) {
-        Log::Warning("Navigation: AgentSlope {} must be below 90 degrees; using {}", _settings.AgentSlope, defaults.AgentSlope);
+        Log::Warning("Navigation: AgentSlope {} must be below 90 degrees; using {}", _settings.AgentSlope,
+                     defaults.AgentSlope);
         _settings.AgentSlope = defaults.AgentSlope;
     }
 }

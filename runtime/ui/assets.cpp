@@ -9,55 +9,36 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
-#include <optional>
 
 namespace Engine {
 
-// Finds and decodes image files; keeps one texture and one sprite per path
-// while anything still holds them.
+// Decodes image files for the resources, and keeps one sprite per path
+// while anything still holds it (the texture underneath is cached by the
+// resources).
 struct AssetFiles {
-    static std::optional<std::filesystem::path> Resolve(std::string_view path) {
-        std::filesystem::path base = Resources::Root();
-        std::string relative(path);
-        std::replace(relative.begin(), relative.end(), '\\', '/');
-        for (const char* extension : {"", ".png", ".PNG"}) {
-            std::filesystem::path candidate = base / (relative + extension);
-            std::error_code error;
-            if (std::filesystem::is_regular_file(candidate, error)) return candidate;
-        }
-        return std::nullopt;
-    }
-
-    static std::shared_ptr<Texture2D> Decode(std::string_view path) {
-        std::optional<std::filesystem::path> file = Resolve(path);
-        if (!file) {
-            Log::Warning("Texture '{}' not found under {}", path, (Resources::Root()).string());
-            return nullptr;
-        }
+    static std::shared_ptr<Texture2D> Decode(const std::filesystem::path& file) {
         int width = 0, height = 0, channels = 0;
-        stbi_uc* data = stbi_load(file->string().c_str(), &width, &height, &channels, 4);
+        stbi_uc* data = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
         if (!data) {
-            Log::Warning("Texture '{}' could not be read: {}", path, stbi_failure_reason());
+            Log::Warning("Texture {} could not be read: {}", file.string(), stbi_failure_reason());
             return nullptr;
         }
         std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(width) * height * 4);
         stbi_image_free(data);
-        auto texture = std::make_shared<Texture2D>(width, height, std::move(pixels));
-        texture->_path = std::string(path);
-        return texture;
+        return std::make_shared<Texture2D>(width, height, std::move(pixels));
     }
 
-    template <class Asset, class Make>
-    static std::shared_ptr<Asset> Shared(std::string_view path, Make&& make) {
-        static std::map<std::string, std::weak_ptr<Asset>, std::less<>> cache;
-        auto found = cache.find(path);
-        if (found != cache.end())
-            if (auto alive = found->second.lock()) return alive;
-        std::shared_ptr<Asset> asset = make();
-        if (asset) cache[std::string(path)] = asset;
-        return asset;
+    static void RegisterLoader() {
+        static const bool registered = [] {
+            Resources::RegisterLoader<Texture2D>(Decode, {".png"});
+            return true;
+        }();
+        (void)registered;
     }
 
+    static void SetPath(Texture2D& texture, std::string_view path) {
+        if (texture._path.empty()) texture._path = std::string(path);
+    }
     static void SetPath(Sprite& sprite, std::string_view path) { sprite._path = std::string(path); }
 };
 
@@ -84,7 +65,14 @@ Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t> rgba)
 }
 
 std::shared_ptr<Texture2D> Texture2D::Load(std::string_view path) {
-    return AssetFiles::Shared<Texture2D>(path, [&] { return AssetFiles::Decode(path); });
+    AssetFiles::RegisterLoader();
+    std::shared_ptr<Texture2D> texture = Resources::Load<Texture2D>(path);
+    if (!texture) {
+        Log::Warning("Texture '{}' is missing or unreadable (under {})", path, Resources::Root().string());
+        return nullptr;
+    }
+    AssetFiles::SetPath(*texture, path);
+    return texture;
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -115,16 +103,18 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Engin
 }
 
 std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
-    return AssetFiles::Shared<Sprite>(path, [&]() -> std::shared_ptr<Sprite> {
-        std::shared_ptr<Texture2D> texture = Texture2D::Load(path);
-        if (!texture) return nullptr;
-        Engine::Rect whole{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-        auto sprite = std::make_shared<Sprite>(texture, whole);
-        std::string_view name = path.substr(path.find_last_of("/\\") + 1);
-        sprite->SetName(std::string(name));
-        AssetFiles::SetPath(*sprite, path);
-        return sprite;
-    });
+    static std::map<std::string, std::weak_ptr<Sprite>, std::less<>> sprites;
+    std::shared_ptr<Texture2D> texture = Texture2D::Load(path);
+    if (!texture) return nullptr;
+    auto found = sprites.find(path);
+    if (found != sprites.end())
+        if (auto alive = found->second.lock(); alive && alive->Texture() == texture) return alive;
+    Engine::Rect whole{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    auto sprite = std::make_shared<Sprite>(texture, whole);
+    sprite->SetName(std::string(path.substr(path.find_last_of("/\\") + 1)));
+    AssetFiles::SetPath(*sprite, path);
+    sprites[std::string(path)] = sprite;
+    return sprite;
 }
 
 Vec2 Sprite::UvMin() const {

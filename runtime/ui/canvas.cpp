@@ -27,7 +27,6 @@ Canvas::Canvas() : _creationIndex(g_nextCanvasIndex++) {}
 void Canvas::Fields(FieldVisitor& v) {
     ZS_FIELD(v, RenderMode);
     ZS_FIELD(v, WorldCamera);
-    ZS_FIELD(v, PlaneDistance);
     ZS_FIELD(v, ScaleFactor);
     ZS_FIELD(v, SortingOrder);
 }

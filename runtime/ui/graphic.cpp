@@ -32,7 +32,6 @@ void Image::Fields(FieldVisitor& v) {
     ZS_FIELD(v, Type);
     ZS_FIELD(v, FillMethod);
     ZS_FIELD(v, FillOrigin);
-    ZS_FIELD(v, PreserveAspect);
     VisitField(v, "FillAmount", _fillAmount);
 }
 

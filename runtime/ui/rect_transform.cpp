@@ -17,25 +17,30 @@ void RectTransform::Fields(FieldVisitor& v) {
     VisitField(v, "AnchoredPosition", _anchoredPosition);
 }
 
+// Layout groups set these every frame; unchanged values cost nothing.
 void RectTransform::SetAnchorMin(Vec2 value) {
+    if (value == _anchorMin) return;
     AdoptTransformChanges();
     _anchorMin = value;
     SyncSubtree();
 }
 
 void RectTransform::SetAnchorMax(Vec2 value) {
+    if (value == _anchorMax) return;
     AdoptTransformChanges();
     _anchorMax = value;
     SyncSubtree();
 }
 
 void RectTransform::SetPivot(Vec2 value) {
+    if (value == _pivot) return;
     AdoptTransformChanges();
     _pivot = value;
     SyncSubtree();
 }
 
 void RectTransform::SetSizeDelta(Vec2 value) {
+    if (value == _sizeDelta) return;
     AdoptTransformChanges();
     _sizeDelta = value;
     SyncSubtree();
@@ -114,16 +119,23 @@ void RectTransform::SetScreenPosition(Vec2 screenPoint) {
     SetAnchoredPosition(_anchoredPosition + Vec2(local) - Vec2(current));
 }
 
+// A root canvas is placed by the screen (screen space) or by its own
+// Transform (world space), never by its anchors.
+bool RectTransform::IsCanvasRoot() const {
+    auto* canvas = GetComponent<Canvas>();
+    return canvas && canvas->IsRootCanvas();
+}
+
 void RectTransform::AdoptTransformChanges() {
-    if (!_syncedLocal || CanvasSpace::ScreenRootOn(GetGameObject())) return;
+    if (!_syncedLocal || IsCanvasRoot()) return;
     Vec3 local = GetTransform().LocalPosition();
     _anchoredPosition += Vec2(local) - Vec2(*_syncedLocal);
     _syncedLocal = local;
 }
 
 void RectTransform::WriteTransform() {
-    if (Canvas* canvas = CanvasSpace::ScreenRootOn(GetGameObject())) {
-        CanvasSpace::PlaceCanvasTransform(*canvas);
+    if (IsCanvasRoot()) {
+        if (Canvas* canvas = CanvasSpace::ScreenRootOn(GetGameObject())) CanvasSpace::PlaceCanvasTransform(*canvas);
         return;
     }
     Vec3 local = LayoutLocalPosition();

@@ -38,10 +38,8 @@ UiSystem::UiSystem() { World::Current().Get<InputSystem>(); }
 
 UiSystem& UiSystem::Current() { return World::Current().Get<UiSystem>(); }
 
-void UiSystem::BeginFrame() {
-    Refresh();
-    _pointer.Process();
-}
+// The pointer's ray cast lays the UI out first.
+void UiSystem::BeginFrame() { _pointer.Process(); }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
     auto at = std::lower_bound(_canvases.begin(), _canvases.end(), &canvas,

@@ -2,13 +2,14 @@
 
 #include <stb/stb_image_write.h>
 
-#include <cstdlib>
+#include "platform/resources.h"
+#include "tests/support/temp_dir.h"
+
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace Engine;
 using namespace UiTest;
@@ -158,22 +159,18 @@ TEST_F(UiFixture, OutlinesCountAmongShadows) {
 
 class TextureFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("zs_ui_textures_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir / "Resources" / "UI");
-        setenv("ZOMBIE_CONTENT_DIR", dir.c_str(), 1);
+    TextureFiles() {
+        std::filesystem::create_directories(content / "Resources" / "UI");
+        Resources::SetContentDir(content.Path());
     }
-    void TearDown() override {
-        unsetenv("ZOMBIE_CONTENT_DIR");
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
+    ~TextureFiles() override { Resources::SetContentDir({}); }
+    TempDir content;
     World world;
 };
 
 TEST_F(TextureFiles, PngLoadsWithItsPixelsAndAMissingFileGivesNone) {
     const unsigned char pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 0};
-    ASSERT_TRUE(stbi_write_png((dir / "Resources/UI/Dots.png").c_str(), 2, 2, 4, pixels, 8));
+    ASSERT_TRUE(stbi_write_png((content / "Resources/UI/Dots.png").c_str(), 2, 2, 4, pixels, 8));
     std::shared_ptr<Sprite> sprite = Sprite::Load("UI\\Dots");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->Texture()->Width(), 2);
@@ -185,9 +182,11 @@ TEST_F(TextureFiles, PngLoadsWithItsPixelsAndAMissingFileGivesNone) {
     int observer = Log::AddObserver([&](LogLevel, std::string_view text) { warnings.emplace_back(text); });
     SpriteRef missing;
     missing.SetPath("UI/Nothing");
+    std::ofstream(content / "Resources/UI/Broken.png") << "not an image";
+    EXPECT_EQ(Texture2D::Load("UI/Broken"), nullptr);
     Log::RemoveObserver(observer);
     EXPECT_FALSE(missing);
-    ASSERT_EQ(warnings.size(), 1u);
+    ASSERT_EQ(warnings.size(), 3u);  // the missing one, the unreadable one twice (file, then path)
     EXPECT_NE(warnings[0].find("UI/Nothing"), std::string::npos);
 }
 

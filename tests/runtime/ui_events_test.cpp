@@ -171,6 +171,30 @@ TEST_F(EventSystemTest, PointerEventsInOrderOverFrames) {
     EXPECT_EQ(EventSystem::CurrentSelectedGameObject(), nullptr);
 }
 
+TEST_F(EventSystemTest, WorldSpaceCanvasIsSeenThroughTheMainCamera) {
+    GameObject* cameraObject = GameObject::Create("camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<Camera>();
+    GameObject* sign = MakeCanvas("sign");
+    sign->GetComponent<Canvas>()->RenderMode = RenderMode::WorldSpace;
+    sign->GetComponent<RectTransform>()->SetSizeDelta({400, 200});
+    sign->GetTransform().SetPosition({0, 0, 10});
+    sign->GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});  // 4 × 2 world units
+    int clicks = 0;
+    Button* button = MakeButton("button", sign, {200, 100, 100, 50}, &clicks);  // right of and above the centre
+    world.Step(0.02f);
+
+    EXPECT_EQ(sign->GetTransform().Position(), (Vec3{0, 0, 10}));  // placed by its Transform, not its anchors
+    Rect onScreen = button->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(onScreen.x, 640, 1e-2f);
+    EXPECT_NEAR(onScreen.y, 360, 1e-2f);
+    Vec3 farCorner = cameraObject->GetComponent<Camera>()->WorldToScreenPoint({1, 0.5f, 10});
+    EXPECT_NEAR(onScreen.XMax(), farCorner.x, 1e-2f);
+    EXPECT_NEAR(onScreen.YMax(), farCorner.y, 1e-2f);
+    EventSystem::ClickAt(onScreen.Center().x, onScreen.Center().y);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventSystemTest, ExistsFollowsTheComponent) {
     EXPECT_FALSE(EventSystem::Exists());
     GameObject* object = GameObject::Create("EventSystem");

@@ -265,7 +265,7 @@ TEST_F(AnimatorTest, ControllerLoadsFromResourcesByPath) {
     Animator* other = GameObject::Create("other")->AddComponent<Animator>();
     other->Controller.SetPath("Animators/Missing");
     EXPECT_EQ(other->RuntimeController(), nullptr);
-    EXPECT_TRUE(log.HasError({"Animators/Missing", "not found"}));
+    EXPECT_TRUE(log.HasError({"Animators/Missing", "missing"}));
 }
 
 }  // namespace

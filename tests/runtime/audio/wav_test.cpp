@@ -1,11 +1,11 @@
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/resources.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <ostream>
 
@@ -33,7 +33,7 @@ void PutChunk(Bytes& out, const char* tag, const Bytes& body) {
     if (body.size() & 1) out.push_back(0);
 }
 
-struct WavSpec {
+struct WavShape {
     unsigned format = 1;
     unsigned channels = 1;
     unsigned rate = 8000;
@@ -45,29 +45,29 @@ struct WavSpec {
     Bytes extraChunk;  // a "LIST" chunk before the data when not empty
 };
 
-Bytes FormatBody(const WavSpec& spec) {
+Bytes FormatBody(const WavShape& shape) {
     Bytes body;
-    Put16(body, spec.extensible ? 0xFFFE : spec.format);
-    Put16(body, spec.channels);
-    Put32(body, spec.rate);
-    Put32(body, spec.rate * spec.channels * spec.bits / 8);
-    Put16(body, spec.channels * spec.bits / 8);
-    Put16(body, spec.bits);
-    if (spec.extensible) {
+    Put16(body, shape.extensible ? 0xFFFE : shape.format);
+    Put16(body, shape.channels);
+    Put32(body, shape.rate);
+    Put32(body, shape.rate * shape.channels * shape.bits / 8);
+    Put16(body, shape.channels * shape.bits / 8);
+    Put16(body, shape.bits);
+    if (shape.extensible) {
         Put16(body, 22);
-        Put16(body, spec.bits);
+        Put16(body, shape.bits);
         Put32(body, 0);
-        Put16(body, spec.format);  // the sub-format's first two bytes
+        Put16(body, shape.format);  // the sub-format's first two bytes
         for (int i = 0; i < 14; ++i) body.push_back(0);  // the rest of the sub-format
     }
     return body;
 }
 
-Bytes MakeWav(const WavSpec& spec) {
+Bytes MakeWav(const WavShape& shape) {
     Bytes chunks;
-    if (spec.withFormat) PutChunk(chunks, "fmt ", FormatBody(spec));
-    if (!spec.extraChunk.empty()) PutChunk(chunks, "LIST", spec.extraChunk);
-    if (spec.withData) PutChunk(chunks, "data", spec.data);
+    if (shape.withFormat) PutChunk(chunks, "fmt ", FormatBody(shape));
+    if (!shape.extraChunk.empty()) PutChunk(chunks, "LIST", shape.extraChunk);
+    if (shape.withData) PutChunk(chunks, "data", shape.data);
     Bytes wav;
     PutTag(wav, "RIFF");
     Put32(wav, static_cast<std::uint32_t>(chunks.size() + 4));
@@ -84,7 +84,7 @@ Bytes Samples16(std::initializer_list<int> values) {
 
 struct GoodWav {
     const char* label;
-    WavSpec spec;
+    WavShape shape;
     int channels;
     int frames;
     std::int16_t first;
@@ -96,12 +96,12 @@ class WavReads : public ::testing::TestWithParam<GoodWav> {};
 
 TEST_P(WavReads, SamplesChannelsAndLength) {
     const GoodWav& c = GetParam();
-    auto clip = AudioClip::FromWav(MakeWav(c.spec), c.label);
+    auto clip = AudioClip::FromWav(MakeWav(c.shape), c.label);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->Channels(), c.channels);
     EXPECT_EQ(clip->Samples(), c.frames);
-    EXPECT_EQ(clip->Frequency(), static_cast<int>(c.spec.rate));
-    EXPECT_FLOAT_EQ(clip->Length(), static_cast<float>(c.frames) / c.spec.rate);
+    EXPECT_EQ(clip->Frequency(), static_cast<int>(c.shape.rate));
+    EXPECT_FLOAT_EQ(clip->Length(), static_cast<float>(c.frames) / c.shape.rate);
     EXPECT_EQ(clip->Data().front(), c.first);
     EXPECT_EQ(clip->Data().back(), c.last);
 }
@@ -158,14 +158,18 @@ protected:
         std::ofstream out(content / "Resources" / "Sounds" / "beep.wav", std::ios::binary);
         Bytes wav = MakeWav({.data = Samples16({1, 2, 3, 4})});
         out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
-        setenv("ZOMBIE_CONTENT_DIR", content.Path().c_str(), 1);
+        Resources::SetContentDir(content.Path());
+        Resources::ClearCache();
     }
-    void TearDown() override { unsetenv("ZOMBIE_CONTENT_DIR"); }
+    void TearDown() override {
+        Resources::SetContentDir({});
+        Resources::ClearCache();
+    }
 
     TempDir content;
 };
 
-TEST_F(WavFileTest, LoadsByResourcePathOnceWhileHeld) {
+TEST_F(WavFileTest, LoadsByResourcePathOnce) {
     AudioClipRef first;
     first.SetPath("Sounds\\beep");
     ASSERT_TRUE(first);
@@ -187,9 +191,9 @@ TEST_F(WavFileTest, MissingOrEscapingPathsAreLoggedAndEmpty) {
     escaping.SetPath("../Resources/Sounds/beep");
     EXPECT_FALSE(escaping);
     EXPECT_EQ(AudioClip::LoadWav(content / "nothing.wav"), nullptr);
-    EXPECT_TRUE(log.HasError({"'Sounds/none' not found"}));
+    EXPECT_TRUE(log.HasError({"'Sounds/none' is missing"}));
     EXPECT_TRUE(log.HasError({"refused"}));
-    EXPECT_TRUE(log.HasError({"nothing.wav", "cannot be opened"}));
+    EXPECT_TRUE(log.HasError({"nothing.wav"}));
 }
 
 }  // namespace

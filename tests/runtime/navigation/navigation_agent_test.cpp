@@ -48,7 +48,8 @@ TEST_F(NavigationAgentTest, WalksAroundTheObstacleToItsTarget) {
         world.Step(0.02f);
         seconds += 0.02f;
         Vec3 p = PositionOf(agent);
-        nearestToObstacle = std::min(nearestToObstacle, std::max(std::abs(p.x), std::abs(p.z)) - 2);
+        Vec2 outside = glm::max(glm::abs(Vec2(p.x, p.z)) - 2.0f, 0.0f);  // beyond the 4 x 4 m box
+        nearestToObstacle = std::min(nearestToObstacle, glm::length(outside));
         EXPECT_NEAR(p.y, 0, 0.05f);
     }
     EXPECT_LT(agent->RemainingDistance(), agent->StoppingDistance);
@@ -63,6 +64,21 @@ TEST_F(NavigationAgentTest, WalksAroundTheObstacleToItsTarget) {
     Vec3 rested = PositionOf(agent);
     StepSeconds(1);
     EXPECT_LT(glm::distance(PositionOf(agent), rested), 1e-4f);
+}
+
+TEST_F(NavigationAgentTest, SettingTheSameDestinationAgainKeepsThePath) {
+    BuildFloorWithObstacle();
+    NavMeshAgent* agent = AddAgent(kStart);
+    agent->StoppingDistance = 0.5f;
+    ASSERT_TRUE(agent->SetDestination(kTarget));
+    world.Step(0.02f);
+    ASSERT_TRUE(agent->HasPath());
+    ASSERT_TRUE(agent->SetDestination(kTarget));
+    EXPECT_FALSE(agent->PathPending());
+    EXPECT_TRUE(agent->HasPath());
+    ASSERT_TRUE(agent->SetDestination({6, 0, 3}));  // a new one is planned afresh
+    EXPECT_TRUE(agent->PathPending());
+    EXPECT_TRUE(WalkUntilArrived(agent, 15));
 }
 
 TEST_F(NavigationAgentTest, ArrivesWithoutAStoppingDistanceToo) {

@@ -12,6 +12,8 @@ using namespace Engine;
 namespace {
 
 constexpr float kTolerance = 0.05f;
+// Edges over a drop sit an agent radius in, and up to a voxel more.
+const float kEdgeTolerance = Engine::NavMeshBuildSettings{}.CellSize + 0.01f;
 
 void ExpectNear(const Vec3& actual, const Vec3& expected, const char* label, float tolerance = kTolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance) << label;
@@ -33,9 +35,8 @@ TEST_F(NavigationTest, SamplePositionFindsTheNearestFloorPointWithinTheDistance)
     const Case cases[] = {
         {"on the floor", {5, 0.3f, 5}, Vec3(5, 0, 5)},
         {"above the floor, within reach", {5, 4.5f, -7}, Vec3(5, 0, -7)},
-        // An agent radius in from the edge, to within a voxel.
-        {"past the floor's edge", {22, 0, 3}, Vec3(19.5f, 0, 3), 0.13f},
-        {"past the floor's other edge", {-3, 0, -22}, Vec3(-3, 0, -19.5f), 0.13f},
+        {"past the floor's edge", {22, 0, 3}, Vec3(19.5f - kEdgeTolerance / 2, 0, 3), kEdgeTolerance / 2},
+        {"past the floor's other edge", {-3, 0, -22}, Vec3(-3, 0, -19.5f + kEdgeTolerance / 2), kEdgeTolerance / 2},
         {"too high above the floor", {5, 10, 5}, std::nullopt},
         {"too far beyond the edge", {30, 0, 0}, std::nullopt},
     };
@@ -76,7 +77,8 @@ TEST_F(NavigationTest, AreasAreFoundByNameAndMasksFilterTheSearch) {
     Vec3 onFloor{5, 0, 5};
     EXPECT_TRUE(NavMesh::SamplePosition(onFloor, 5, NavMesh::AllAreas).found);
     // Every polygon is Walkable: other masks, and the empty mask of an unknown name, find nothing.
-    EXPECT_FALSE(NavMesh::SamplePosition(onFloor, 5, NavMesh::AreaMask(NavMesh::GetAreaFromName("Not Walkable"))).found);
+    EXPECT_FALSE(
+        NavMesh::SamplePosition(onFloor, 5, NavMesh::AreaMask(NavMesh::GetAreaFromName("Not Walkable"))).found);
     EXPECT_FALSE(NavMesh::SamplePosition(onFloor, 5, NavMesh::AreaMask(NavMesh::GetAreaFromName("Jump"))).found);
     EXPECT_FALSE(NavMesh::SamplePosition(onFloor, 0, WalkableMask()).found);
 }
@@ -123,6 +125,25 @@ TEST_F(NavigationTest, ObstacleTopsAreNeverWalkableButPlatformTopsAre) {
             EXPECT_GE(std::max(std::abs(hit.position.x), std::abs(hit.position.z)), 3.4f) << c.name;
         }
     }
+}
+
+// Recast sees only a box's faces: the floor a platform stands on must not
+// stay walkable inside it.
+TEST_F(NavigationTest, BoxInsidesAreSolidButRampsKeepTheirSlope) {
+    AddBox("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    AddBox("Platform", {0, 1.5f, 0}, {6, 3, 6});
+    GameObject* ramp = AddBox("Ramp", {10, 1.5f, 0}, {10, 0.5f, 4});
+    ramp->GetTransform().SetEulerAngles({0, 0, 20});
+    ASSERT_TRUE(NavMesh::Build());
+
+    NavMeshHit inside = NavMesh::SamplePosition({0, 1, 0}, 5, WalkableMask());
+    ASSERT_TRUE(inside.found);
+    ExpectNear(inside.position, {0, 3, 0}, "inside the platform");
+
+    float surface = 1.5f + 0.25f * std::cos(glm::radians(20.0f));  // the ramp's top over its centre
+    NavMeshHit onRamp = NavMesh::SamplePosition({10, surface + 0.2f, 0}, 1, WalkableMask());
+    ASSERT_TRUE(onRamp.found);
+    ExpectNear(onRamp.position, {10, surface, 0}, "on the ramp", 0.1f);
 }
 
 TEST_F(NavigationTest, SourceBoxesFollowTheirObjectsTransform) {
@@ -199,7 +220,7 @@ TEST_F(NavigationTest, PathsGoAroundObstaclesAndEndNearUnreachableGoals) {
 
     ASSERT_TRUE(NavMesh::CalculatePath({-6, 0, 0}, {0, 0, 40}, WalkableMask(), path));
     EXPECT_EQ(path.status, NavMeshPathStatus::Partial);
-    EXPECT_NEAR(path.corners.back().z, 19.5f, kTolerance);  // the floor's far edge, nearest the island
+    EXPECT_NEAR(path.corners.back().z, 19.5f - kEdgeTolerance / 2, kEdgeTolerance / 2);  // the edge nearest the island
 
     EXPECT_FALSE(NavMesh::CalculatePath({-6, 0, 0}, {0, 0, 100}, WalkableMask(), path));
     EXPECT_EQ(path.status, NavMeshPathStatus::Invalid);
