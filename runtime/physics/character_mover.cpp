@@ -129,28 +129,43 @@ Vec3 CharacterMover::Slide(Vec3 center, Vec3 motion, CollisionFlags& flags) cons
     return center;
 }
 
-Vec3 CharacterMover::Descend(const Vec3& center, float depth, CollisionFlags& flags) const {
+Vec3 CharacterMover::Descend(const Vec3& center, float depth, CollisionFlags& flags, bool& walkable) const {
     // Probing a little deeper than the move finds the ground it rests on.
     float probe = depth + 2 * _skin;
     Hit hit = Sweep(center, center - Math::Up * probe);
+    walkable = hit.hit && hit.normal.y >= _walkableY;
     if (!hit.hit) return center - Math::Up * depth;
     if (hit.normal.y > 1e-3f) flags = flags | CollisionFlags::Below;
     return center - Math::Up * std::max(0.0f, hit.fraction * probe - _skin);
 }
 
+Vec3 CharacterMover::StepOver(const Vec3& center, const Vec3& across, float fall, CollisionFlags& flags,
+                              bool& walkable) const {
+    Vec3 raised = Rise(center, _stepOffset, flags, false);
+    Vec3 moved = Slide(raised, across, flags);
+    return Descend(moved, raised.y - center.y + fall, flags, walkable);
+}
+
 Vec3 CharacterMover::Move(const Vec3& start, const Vec3& motion, bool wasGrounded, CollisionFlags& flags) {
     flags = CollisionFlags::None;
     Vec3 center = Recover(start);
-    Vec3 across{motion.x, 0, motion.z};
     if (motion.y > 0) center = Rise(center, motion.y, flags, true);
-    float raised = 0;
+    Vec3 across{motion.x, 0, motion.z};
+    float fall = std::max(0.0f, -motion.y);
+    bool walkable = false;
     if (wasGrounded && _stepOffset > 0 && glm::length(across) > kMinMove) {
-        float before = center.y;
-        center = Rise(center, _stepOffset, flags, false);
-        raised = center.y - before;
+        // A step counts only if it lands on walkable ground: a hemisphere
+        // resting on an edge or a steep slope would otherwise creep up it.
+        CollisionFlags stepped = flags;
+        Vec3 end = StepOver(center, across, fall, stepped, walkable);
+        if (walkable) {
+            flags = stepped;
+            Place(end);
+            return end;
+        }
     }
     center = Slide(center, across, flags);
-    center = Descend(center, raised + std::max(0.0f, -motion.y), flags);
+    center = Descend(center, fall, flags, walkable);
     Place(center);
     return center;
 }

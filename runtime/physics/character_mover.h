@@ -33,7 +33,9 @@ private:
     Vec3 Recover(Vec3 center) const;
     Vec3 Rise(const Vec3& center, float height, CollisionFlags& flags, bool marksAbove) const;
     Vec3 Slide(Vec3 center, Vec3 motion, CollisionFlags& flags) const;
-    Vec3 Descend(const Vec3& center, float depth, CollisionFlags& flags) const;
+    // `walkable` tells whether it came down on ground no steeper than the slope limit.
+    Vec3 Descend(const Vec3& center, float depth, CollisionFlags& flags, bool& walkable) const;
+    Vec3 StepOver(const Vec3& center, const Vec3& across, float fall, CollisionFlags& flags, bool& walkable) const;
     void Place(const Vec3& center) const;
 
     btCollisionWorld& _world;

@@ -49,6 +49,7 @@ void ObjectPhysics::Release() {
 
 void ObjectPhysics::Rebuild(Rigidbody* bodyAbove) {
     Release();
+    _bodyAbove = _rigidbody ? nullptr : bodyAbove;
     PhysicsObject::Setup setup;
     setup.attached = _rigidbody ? _rigidbody : bodyAbove;
     setup.motion = setup.attached ? PhysicsObject::Motion::Kinematic : PhysicsObject::Motion::Static;
@@ -95,13 +96,17 @@ void ObjectPhysics::RecordVelocities() {
     if (btRigidBody* body = _body ? _body->Body() : nullptr) _body->velocityBeforeStep = ToVec3(body->getLinearVelocity());
 }
 
+bool ObjectPhysics::HasAwakeDynamicBody() const { return _body && _body->IsDynamic() && _body->Native().isActive(); }
+
 void ObjectPhysics::WriteBack() {
-    if (!_body || !_body->IsDynamic() || !_body->Native().isActive()) return;
     Pose pose = ToPose(_body->Native().getWorldTransform());
     Transform& transform = _object.GetTransform();
     transform.SetPosition(pose.position);
     transform.SetRotation(pose.rotation);
-    // Read back what the transform holds, so the next sync sees no teleport.
+}
+
+void ObjectPhysics::Settle() {
+    // What the transform holds, so the next sync sees no teleport.
     _pose = CurrentPose();
     for (auto& object : _standalone) object->SetPose(_pose);
 }

@@ -30,6 +30,8 @@ public:
     // Drops the Bullet objects; call Rebuild next.
     void SetRigidbody(Rigidbody* body);
     Rigidbody* GetRigidbody() const { return _rigidbody; }
+    // Attached to an ancestor's body: it moves when that body does.
+    bool RidesBodyAbove() const { return _bodyAbove != nullptr; }
     bool Empty() const { return _colliders.empty() && !_rigidbody; }
 
     // Makes the Bullet objects anew; `bodyAbove` is the nearest ancestor's body.
@@ -40,8 +42,12 @@ public:
     // kinematic body also gets the velocity of its move since the last step.
     void FollowTransform(float dt);
     void RecordVelocities();
-    // After a step: a dynamic body's pose goes to the transform.
+    // After a step, for an awake dynamic body: its pose goes to the transform
+    // (WriteBack), then, once every body has written, the pose it reads back
+    // becomes the one later syncs compare with (Settle).
+    bool HasAwakeDynamicBody() const;
     void WriteBack();
+    void Settle();
 
     PhysicsObject* ObjectOf(const Collider& collider) const;
     std::size_t ObjectCount() const { return _standalone.size() + (_body ? 1 : 0); }
@@ -65,6 +71,7 @@ private:
     btDiscreteDynamicsWorld& _world;
     std::vector<Collider*> _colliders;  // enabled ones, in the order they were enabled
     Rigidbody* _rigidbody = nullptr;
+    Rigidbody* _bodyAbove = nullptr;
     std::unique_ptr<PhysicsObject> _body;
     std::vector<std::unique_ptr<PhysicsObject>> _standalone;
     std::vector<Built> _built;

@@ -149,8 +149,25 @@ void PhysicsSystem::FixedStep(float dt) {
     Sync(dt);
     for (auto& record : _records) record->RecordVelocities();
     Dynamics().stepSimulation(dt, 0);
-    for (auto& record : _records) record->WriteBack();
+    WriteBackBodies();
     _contacts.Update(_bullet->Dispatcher());
+}
+
+void PhysicsSystem::WriteBackBodies() {
+    std::vector<std::pair<int, ObjectPhysics*>> moved;
+    for (auto& record : _records) {
+        if (!record->HasAwakeDynamicBody()) continue;
+        int depth = 0;
+        for (const GameObject* above = record->Object().Parent(); above; above = above->Parent()) ++depth;
+        moved.emplace_back(depth, record.get());
+    }
+    // Parents first: a parent's write moves its children, whose own write then puts them right.
+    std::stable_sort(moved.begin(), moved.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, record] : moved) record->WriteBack();
+    for (auto& [depth, record] : moved) record->Settle();
+    // Colliders below a moving body follow it now, so queries until the next step see them in place.
+    for (auto& record : _records)
+        if (record->RidesBodyAbove()) record->FollowTransform(0);
 }
 
 }  // namespace Engine

@@ -68,6 +68,7 @@ private:
     void RebuildRecord(ObjectPhysics& record);
     void RebuildBelow(const GameObject& object);
     void RefreshPairs(ObjectPhysics& record);
+    void WriteBackBodies();
     bool Notifying() const;
 
     CollisionFilter _filter;

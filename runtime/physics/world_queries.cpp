@@ -154,9 +154,79 @@ std::vector<Found> Sweep(btCollisionWorld& world, float radius, const Vec3& from
     return std::move(collector.found);
 }
 
+// The slab test of a ray against a box in the box's own space: the entry
+// fraction and the face's world normal. A ray starting inside misses, as
+// Bullet's own test does.
+bool RayBox(const btCollisionObject& object, const btBoxShape& box, const btVector3& from, const btVector3& to,
+            btScalar& fraction, btVector3& normal) {
+    const btTransform& pose = object.getWorldTransform();
+    btVector3 a = pose.invXform(from);
+    btVector3 d = pose.invXform(to) - a;
+    btVector3 half = box.getHalfExtentsWithMargin();
+    btScalar enter = 0, leave = 1;
+    int face = -1;
+    btScalar side = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) < SIMD_EPSILON) {
+            if (a[i] < -half[i] || a[i] > half[i]) return false;
+            continue;
+        }
+        btScalar near = (-half[i] - a[i]) / d[i];
+        btScalar far = (half[i] - a[i]) / d[i];
+        btScalar sign = -1;
+        if (near > far) std::swap(near, far), sign = 1;
+        if (near > enter) enter = near, face = i, side = sign;
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    if (face < 0) return false;
+    btVector3 local(0, 0, 0);
+    local[face] = side;
+    fraction = enter;
+    normal = pose.getBasis() * local;
+    return true;
+}
+
+// Bullet's ray test runs a general convex cast for every shape; level
+// geometry is mostly boxes, which get the exact slab test instead.
+struct RayVisitor : btBroadphaseRayCallback {
+    explicit RayVisitor(RayCollector& c) : collector(c) {
+        btVector3 direction = (c.rayTo - c.rayFrom).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = direction.dot(c.rayTo - c.rayFrom);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (collector.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!collector.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+            btTransform from(btQuaternion::getIdentity(), collector.rayFrom);
+            btTransform to(btQuaternion::getIdentity(), collector.rayTo);
+            btCollisionWorld::rayTestSingle(from, to, object, shape, object->getWorldTransform(), collector);
+            return true;
+        }
+        btScalar fraction;
+        btVector3 normal;
+        if (RayBox(*object, *static_cast<const btBoxShape*>(shape), collector.rayFrom, collector.rayTo, fraction, normal) &&
+            fraction < collector.m_closestHitFraction) {
+            btCollisionWorld::LocalRayResult result(object, nullptr, normal, fraction);
+            collector.addSingleResult(result, true);
+        }
+        return true;
+    }
+
+    RayCollector& collector;
+};
+
 std::vector<Found> Ray(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter, bool all) {
     RayCollector collector(filter, ToBt(from), ToBt(to), all);
-    world.rayTest(collector.rayFrom, collector.rayTo, collector);
+    RayVisitor visitor(collector);
+    world.getBroadphase()->rayTest(collector.rayFrom, collector.rayTo, visitor);
     return std::move(collector.found);
 }
 
