@@ -13,6 +13,7 @@ CameraView ViewOf(const Engine::Camera& camera) {
     view.view = camera.WorldToCameraMatrix();
     view.projection = camera.ProjectionMatrix();
     view.position = camera.GetTransform().Position();
+    view.rotation = camera.GetTransform().Rotation();
     // Without a sky of our own, a sky clears to the background colour.
     view.clearColor = camera.ClearFlags == Engine::CameraClearFlags::Skybox ||
                       camera.ClearFlags == Engine::CameraClearFlags::SolidColor;

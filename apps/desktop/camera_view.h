@@ -11,6 +11,7 @@ struct CameraView {
     Engine::Mat4 view{1};
     Engine::Mat4 projection{1};
     Engine::Vec3 position{0};
+    Engine::Quat rotation{1, 0, 0, 0};  // faces particles towards the camera
     bool clearColor = true;  // else keep what earlier cameras drew
     bool clearDepth = true;
     Engine::Color background;

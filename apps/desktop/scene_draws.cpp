@@ -59,6 +59,47 @@ DrawEntry FromSprite(const Engine::SpriteRenderer& renderer, const CameraView& v
     return entry;
 }
 
+// A soft round dot, so particles read as puffs rather than squares.
+std::shared_ptr<Engine::Texture2D> ParticleDot() {
+    static const std::shared_ptr<Engine::Texture2D> dot = [] {
+        constexpr int size = 32;
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                float d = glm::length(Engine::Vec2{x + 0.5f, y + 0.5f} / static_cast<float>(size) * 2.0f - 1.0f);
+                auto alpha = static_cast<std::uint8_t>(255 * std::clamp(1 - d, 0.0f, 1.0f));
+                rgba.insert(rgba.end(), {255, 255, 255, alpha});
+            }
+        return std::make_shared<Engine::Texture2D>(size, size, std::move(rgba));
+    }();
+    return dot;
+}
+
+// Particles fade out over their life.
+void AddParticles(const std::vector<Engine::Particle>& particles, const CameraView& view, const Engine::Mesh& quad,
+                  std::vector<DrawEntry>& out) {
+    Engine::Mat4 facing = glm::mat4_cast(view.rotation);
+    for (const Engine::Particle& particle : particles) {
+        DrawEntry entry;
+        entry.mesh = &quad;
+        entry.model = glm::translate(Engine::Mat4(1), particle.position) * facing *
+                      glm::scale(Engine::Mat4(1), Engine::Vec3{particle.size, particle.size, 1}) *
+                      glm::translate(Engine::Mat4(1), {-0.5f, -0.5f, 0});
+        entry.color = particle.color;
+        entry.color.a *= std::clamp(particle.Remaining() / particle.lifetime, 0.0f, 1.0f);
+        entry.texture = ParticleDot();
+        entry.unlit = true;
+        entry.distance = glm::distance(particle.position, view.position);
+        out.push_back(std::move(entry));
+    }
+}
+
+template <class Effect>
+void AddEffects(const CameraView& view, const Engine::Mesh& quad, std::vector<DrawEntry>& out) {
+    for (Effect* effect : Engine::FindObjectsOfType<Effect>())
+        if (!Culled(view, effect->GetGameObject())) AddParticles(effect->Particles(), view, quad, out);
+}
+
 }  // namespace
 
 ViewDraws CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad) {
@@ -72,6 +113,8 @@ ViewDraws CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad) {
         if (!sprite->IsActiveAndEnabled() || !sprite->Sprite || Culled(view, sprite->GetGameObject())) continue;
         draws.transparent.push_back(FromSprite(*sprite, view, spriteQuad));
     }
+    AddEffects<Engine::ParticleSystem>(view, spriteQuad, draws.transparent);
+    AddEffects<Engine::ParticleEmitter>(view, spriteQuad, draws.transparent);
     std::stable_sort(draws.transparent.begin(), draws.transparent.end(), [](const DrawEntry& a, const DrawEntry& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

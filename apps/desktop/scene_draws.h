@@ -1,6 +1,6 @@
 #pragma once
-// What one camera draws of the scene: mesh renderers and world sprites,
-// split into an opaque pass and a see-through pass in drawing order.
+// What one camera draws of the scene: mesh renderers, world sprites and
+// particles, split into an opaque pass and a see-through pass in drawing order.
 
 #include "apps/desktop/camera_view.h"
 #include "platform/engine/math.h"
@@ -33,7 +33,7 @@ struct ViewDraws {
     std::vector<DrawEntry> transparent;  // back to front within each sorting layer and order
 };
 
-// `spriteQuad` is the unit square (0..1 in x and y) sprites are drawn with.
+// `spriteQuad` is the unit square (0..1 in x and y) sprites and particles are drawn with.
 ViewDraws CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad);
 
 }  // namespace Desktop
