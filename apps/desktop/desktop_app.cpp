@@ -90,6 +90,8 @@ public:
         if (!StartScene(_options.scene)) return 1;
         int result = Loop();
         Engine::Application::Quit();  // OnApplicationQuit, once, however the loop ended
+        // Like a phone app closed by its player, what was set is kept.
+        Engine::Prefs::Save();
         return result;
     }
 
