@@ -1,6 +1,7 @@
 // Runs the desktop game on the sandbox scene without a display and checks
 // what a player would see in a few regions of its screenshot.
 
+#include "platform/prefs.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -97,8 +98,10 @@ protected:
     static inline Screenshot s_image;
 };
 
-TEST_F(SandboxScreenshotTest, PreferencesLiveInTheGivenDataFolder) {
-    EXPECT_TRUE(std::filesystem::exists(*s_dir / "data" / "prefs.db"));
+TEST_F(SandboxScreenshotTest, QuittingSavesThePreferencesInTheGivenDataFolder) {
+    // The sandbox counts its runs when the game quits.
+    Engine::PreferenceStore saved(*s_dir / "data" / "prefs.db");
+    EXPECT_EQ(saved.GetInt("Sandbox.Runs"), 1);
 }
 
 // The floor is green under any light: green clearly above red and blue.
