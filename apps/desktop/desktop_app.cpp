@@ -85,6 +85,7 @@ public:
             Engine::Log::Error("zombie: the renderer cannot start: {}", error);
             return kExitNoGraphics;
         }
+        Engine::Screen::SetDpi(_window.Dpi());
         _input = std::make_unique<InputFeed>(_window.Handle());
         _audio.Open();
         if (!StartScene(_options.scene)) return 1;
@@ -103,7 +104,7 @@ private:
             if (!_input->Pump()) Engine::Application::Quit();
             if (Engine::Application::IsQuitting()) return 0;
             float seconds = clock.Lap();
-            Engine::Screen::SetSize(_window.Width(), _window.Height());
+            UpdateScreen();
             _world.Step(screenshot ? kScreenshotFrameSeconds : seconds);
             if (Engine::Application::IsQuitting()) return 0;
             _audio.Submit(Engine::AudioSystem::Current().Voices());
@@ -112,6 +113,14 @@ private:
             if (frame == _options.frames) return screenshot ? Screenshot() : 0;
             _window.Present();
         }
+    }
+
+    // The window is the game's screen; a wide one is held like a phone on its side.
+    void UpdateScreen() {
+        int width = _window.Width(), height = _window.Height();
+        Engine::Screen::SetSize(width, height);
+        Engine::Screen::SetOrientation(width >= height ? Engine::DeviceOrientation::LandscapeLeft
+                                                       : Engine::DeviceOrientation::Portrait);
     }
 
     int Screenshot() { return WriteScreenshot(_options.screenshot, _window.Width(), _window.Height()) ? 0 : 1; }

@@ -53,6 +53,13 @@ int Window::Height() const {
     return height;
 }
 
+float Window::Dpi() const {
+    float diagonal = 0;
+    int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return 0;
+    return diagonal;
+}
+
 void Window::Present() { SDL_GL_SwapWindow(_window); }
 
 }  // namespace Desktop

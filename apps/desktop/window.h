@@ -23,6 +23,8 @@ public:
     // The size of the drawable area in pixels.
     int Width() const;
     int Height() const;
+    // Dots per inch of the display it opened on; 0 when the system cannot tell.
+    float Dpi() const;
     void Present();
 
 private:
