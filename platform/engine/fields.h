@@ -43,6 +43,9 @@ public:
     virtual void Visit(std::string_view name, Color& value) = 0;
     virtual void Visit(std::string_view name, RefBase& value) = 0;
     virtual void Visit(std::string_view name, AssetRefBase& value) = 0;
+    // A text that must never be shown (a pass phrase): read and copied like
+    // any text, hidden by visitors that print.
+    virtual void VisitSecret(std::string_view name, std::string& value) { Visit(name, value); }
 
     // Nested records and lists. BeginArray answers the size the list must
     // have (a reader's stored size, or `size` for visitors that only read).
@@ -88,3 +91,5 @@ void VisitField(FieldVisitor& visitor, std::string_view name, T& value) {
 
 // Inside a Fields(FieldVisitor& v) method: ZS_FIELD(v, AutoStart);
 #define ZS_FIELD(visitor, member) ::Engine::VisitField(visitor, #member, member)
+// For a std::string setting that must never be printed: ZS_SECRET_FIELD(v, PassPhrase);
+#define ZS_SECRET_FIELD(visitor, member) (visitor).VisitSecret(#member, member)

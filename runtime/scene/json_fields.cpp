@@ -193,6 +193,7 @@ public:
     void Visit(std::string_view n, float& v) override { Put(n, v); }
     void Visit(std::string_view n, double& v) override { Put(n, v); }
     void Visit(std::string_view n, std::string& v) override { Put(n, v); }
+    void VisitSecret(std::string_view n, std::string& v) override { Put(n, v.empty() ? "" : "(hidden)"); }
     void Visit(std::string_view n, Vec2& v) override { Put(n, json{v.x, v.y}); }
     void Visit(std::string_view n, Vec3& v) override { Put(n, json{v.x, v.y, v.z}); }
     void Visit(std::string_view n, Vec4& v) override { Put(n, json{v.x, v.y, v.z, v.w}); }

@@ -19,6 +19,7 @@ class Counter : public Engine::Behaviour {
 public:
     int Count = 0;
     std::string Text;
+    void Fields(Engine::FieldVisitor& v) override { ZS_FIELD(v, Count); }
     int escapes = 0, shiftFrames = 0, clicks = 0;
     float scroll = 0;
     void Update() override {
@@ -108,6 +109,15 @@ TEST_F(ScriptTest, InputCommandsFeedKeysPointerAndAxes) {
     EXPECT_EQ(clicks, 1);
     EXPECT_FLOAT_EQ(scroll, 2.5f);
     EXPECT_EQ(Run("key nosuchkey\n").code, 2);
+}
+
+TEST_F(ScriptTest, ClickFindsAButtonByPathAndPressesIt) {
+    SimOptions options;
+    options.scene = "Buttons";
+    Outcome outcome = Run("click Canvas/Panel/Play\nclick Canvas/Panel/Play\ndump Clicks\n", options);
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("\"Count\": 2"), std::string::npos) << outcome.out;
+    EXPECT_EQ(Run("click Canvas/Panel/Nothing\n", options).code, 1);
 }
 
 TEST_F(ScriptTest, PrefsAreSortedAndTyped) {

@@ -32,6 +32,11 @@ public:
     bool HasWarning(std::initializer_list<std::string_view> fragments) const {
         return Has(Warnings(), fragments);
     }
+    // True when some line of any level contains `fragment`.
+    bool Mentions(std::string_view fragment) const {
+        return std::any_of(_lines.begin(), _lines.end(),
+                           [&](const Line& line) { return line.text.find(fragment) != std::string::npos; });
+    }
 
 private:
     std::vector<std::string> At(Engine::LogLevel level) const {

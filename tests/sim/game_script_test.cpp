@@ -1,0 +1,146 @@
+// The game as the simulator runs it: opened at "GameConfig", counted, saved,
+// watched and moved through scenes by scripts.
+
+#include "apps/sim/simulator.h"
+#include "platform/data_dir.h"
+#include "platform/prefs.h"
+
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+class GameScriptTest : public ::testing::Test {
+protected:
+    ~GameScriptTest() override {
+        Engine::Prefs::Close();
+        Engine::DataDir::SetPath({});
+    }
+
+    struct Run {
+        int exitCode;
+        std::string out;
+        std::string err;
+    };
+    // One start of the application on this test's data folder, to its end.
+    Run Start(const std::string& script) {
+        SimOptions options;
+        options.dataDir = _data.Path().string();
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        int exitCode = 0;
+        {
+            Simulator simulator(options);
+            exitCode = simulator.RunScript(in, out, err);
+        }
+        return {exitCode, out.str(), err.str()};
+    }
+
+    std::unique_ptr<Engine::PreferenceStore> Disk() const {
+        return std::make_unique<Engine::PreferenceStore>(_data / "prefs.db");
+    }
+
+    static bool Contains(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
+
+    TempDir _data;
+};
+
+TEST_F(GameScriptTest, EachStartIsCountedAndSavedAtQuit) {
+    ASSERT_EQ(Start("expect-scene GameConfig\nquit\n").exitCode, 0);
+    Run second = Start("prefs\nquit\n");
+    for (const char* line :
+         {"BackGroundAudioVolume\tfloat\t1\n", "EffectAudioVolume\tfloat\t1\n", "TimesGamePlayed\tint\t1\n",
+          "TimesLevelsPlayed\tint\t0\n", "TimesPlayedForRatingPrompt\tint\t1\n"})
+        EXPECT_TRUE(Contains(second.out, line)) << line << second.out;
+    auto disk = Disk();
+    EXPECT_EQ(disk->GetInt("TimesGamePlayed"), 2);
+    EXPECT_EQ(disk->GetInt("TimesLevelsPlayed", -1), 0);
+    EXPECT_EQ(disk->GetInt("TimesPlayedForRatingPrompt"), 2);
+}
+
+// The child runs a script and then waits to be killed: what the pause saved
+// survives, what changed after it does not.
+TEST_F(GameScriptTest, KillLosesOnlyWhatWasNotSaved) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        close(ready[0]);
+        SimOptions options;
+        options.dataDir = _data.Path().string();
+        std::istringstream script(
+            "call GameManager SetBackGroundAudioVolume 0.4\npause\ncall GameManager SetEffectAudioVolume 0.2\n");
+        std::ostringstream ignored;
+        Simulator simulator(options);
+        simulator.RunScript(script, ignored, ignored);
+        (void)!write(ready[1], "x", 1);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    auto disk = Disk();
+    EXPECT_FLOAT_EQ(disk->GetFloat("BackGroundAudioVolume"), 0.4f);
+    EXPECT_FLOAT_EQ(disk->GetFloat("EffectAudioVolume"), 1);
+    EXPECT_EQ(disk->GetInt("TimesGamePlayed"), 1);
+}
+
+TEST_F(GameScriptTest, ScriptWatchesTheDisplayAndVolumeMessages) {
+    Run run = Start(
+        "messages on\n"
+        "screen 720 1280\n"
+        "orientation Portrait\n"
+        "seconds 1\n"
+        "orientation face up\n"
+        "seconds 1\n"
+        "call GameManager SetBackGroundAudioVolume 0.25\n"
+        "frames 1\n"
+        "messages off\n"
+        "call GameManager SetEffectAudioVolume 0.5\n"
+        "frames 1\n"
+        "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "message ResolutionChangedMessage: ResolutionChangedMessage Old: (1280.0, 720.0), New: (720.0, 1280.0)\n"
+              "message DeviceOrientationChangedMessage: DeviceOrientationChangedMessage Old: Unknown, New: Portrait\n"
+              "message BackgroundVolumeChangedMessage: BackgroundVolumeChangedMessage Old: 1, New: 0.25\n");
+}
+
+TEST_F(GameScriptTest, LevelIsReachedThroughTheLoadingSceneAndMenusDirectly) {
+    Run run = Start(
+        "goto MainMenu\n"
+        "expect-scene MainMenu\n"
+        "goto Level1\n"
+        "frames 5\n"
+        "expect-scene LoadingScene\n"
+        "frames 10\n"
+        "expect-scene Level1\n"
+        "quit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST_F(GameScriptTest, BadDisplayAndSceneArgumentsStopTheScript) {
+    for (const char* script :
+         {"screen 0 720\n", "screen wide 720\n", "orientation sideways\n", "goto Theme1\n", "messages maybe\n"}) {
+        Run run = Start(script);
+        EXPECT_EQ(run.exitCode, 2) << script;
+        EXPECT_TRUE(Contains(run.err, "line 1")) << script << run.err;
+    }
+}
+
+}  // namespace
