@@ -9,6 +9,7 @@
 // Every collider is hit at most once per query (its nearest point); the
 // "All" forms answer the nearest hit first.
 
+#include "platform/geometry.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/layers.h"
 
@@ -56,6 +57,30 @@ bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, Raycast
 std::vector<RaycastHit> SphereCastAll(const Vec3& origin, float radius, const Vec3& direction,
                                       float maxDistance = Infinity, LayerMask mask = Layers::DefaultRaycast,
                                       QueryTriggers triggers = QueryTriggers::Collide);
+
+// The same casts along a ray (a camera's screen ray, say).
+inline bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
+                    LayerMask mask = Layers::DefaultRaycast, QueryTriggers triggers = QueryTriggers::Collide) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, mask, triggers);
+}
+inline bool Raycast(const Ray& ray, float maxDistance = Infinity, LayerMask mask = Layers::DefaultRaycast,
+                    QueryTriggers triggers = QueryTriggers::Collide) {
+    return Raycast(ray.origin, ray.direction, maxDistance, mask, triggers);
+}
+inline std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
+                                          LayerMask mask = Layers::DefaultRaycast,
+                                          QueryTriggers triggers = QueryTriggers::Collide) {
+    return RaycastAll(ray.origin, ray.direction, maxDistance, mask, triggers);
+}
+inline bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = Infinity,
+                       LayerMask mask = Layers::DefaultRaycast, QueryTriggers triggers = QueryTriggers::Collide) {
+    return SphereCast(ray.origin, radius, ray.direction, hit, maxDistance, mask, triggers);
+}
+inline std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = Infinity,
+                                             LayerMask mask = Layers::DefaultRaycast,
+                                             QueryTriggers triggers = QueryTriggers::Collide) {
+    return SphereCastAll(ray.origin, radius, ray.direction, maxDistance, mask, triggers);
+}
 
 // Whether anything lies on the segment from `start` to `end`.
 bool Linecast(const Vec3& start, const Vec3& end, LayerMask mask = Layers::DefaultRaycast,

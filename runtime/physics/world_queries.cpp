@@ -223,7 +223,7 @@ struct RayVisitor : btBroadphaseRayCallback {
     RayCollector& collector;
 };
 
-std::vector<Found> Ray(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter, bool all) {
+std::vector<Found> CastRay(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter, bool all) {
     RayCollector collector(filter, ToBt(from), ToBt(to), all);
     RayVisitor visitor(collector);
     world.getBroadphase()->rayTest(collector.rayFrom, collector.rayTo, visitor);
@@ -246,11 +246,11 @@ bool QueryFilter::Accepts(const PhysicsObject& object) const {
 namespace WorldQueries {
 
 std::optional<RaycastHit> RayFirst(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter) {
-    return First(Ray(world, from, to, filter, false), glm::length(to - from));
+    return First(CastRay(world, from, to, filter, false), glm::length(to - from));
 }
 
 std::vector<RaycastHit> RayAll(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter) {
-    return NearestFirst(Ray(world, from, to, filter, true), glm::length(to - from));
+    return NearestFirst(CastRay(world, from, to, filter, true), glm::length(to - from));
 }
 
 std::optional<RaycastHit> SweepFirst(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,

@@ -126,6 +126,7 @@ struct ExitCase {
     std::function<void(Collider& zone, Collider& ball)> act;
     Lines zoneHears;  // after the Enter and Stays
     Lines ballHears;
+    int bulletObjectsLeft;
 };
 
 class ExitOnRemoval : public PhysicsContacts, public ::testing::WithParamInterface<ExitCase> {};
@@ -142,23 +143,25 @@ TEST_P(ExitOnRemoval, ExitIsHeardOnceWhenAColliderLeavesWhileInside) {
     EXPECT_EQ(HeardBy("zone"), c.zoneHears);
     EXPECT_EQ(HeardBy("ball"), c.ballHears);
     EXPECT_EQ(PhysicsSystem::Current().ContactPairCount(), 0u);
+    EXPECT_EQ(PhysicsSystem::Current().NativeObjectCount(), c.bulletObjectsLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, ExitOnRemoval,
     ::testing::Values(
+        // The ball's body stays, without a shape.
         ExitCase{"BallDisabled", [](Collider&, Collider& ball) { ball.SetEnabled(false); }, {"TriggerExit ball"},
-                 {"TriggerExit zone"}},
+                 {"TriggerExit zone"}, 2},
         ExitCase{"BallDeactivated", [](Collider&, Collider& ball) { ball.GetGameObject().SetActive(false); },
-                 {"TriggerExit ball"}, {}},
+                 {"TriggerExit ball"}, {}, 1},
         // The ball leaves the world at the end of the frame, after that frame's
         // step; an object marked for destruction hears nothing more.
         ExitCase{"BallDestroyed", [](Collider&, Collider& ball) { Destroy(&ball.GetGameObject()); },
-                 {"TriggerStay ball", "TriggerExit ball"}, {}},
+                 {"TriggerStay ball", "TriggerExit ball"}, {}, 1},
         ExitCase{"ZoneDisabled", [](Collider& zone, Collider&) { zone.SetEnabled(false); }, {"TriggerExit ball"},
-                 {"TriggerExit zone"}},
+                 {"TriggerExit zone"}, 1},
         ExitCase{"BallsBodyRemoved", [](Collider&, Collider& ball) { Destroy(ball.GetComponent<Rigidbody>()); },
-                 {"TriggerStay ball", "TriggerExit ball"}, {"TriggerStay zone", "TriggerExit zone"}}),
+                 {"TriggerStay ball", "TriggerExit ball"}, {"TriggerStay zone", "TriggerExit zone"}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsContacts, ReenabledColliderEntersAgain) {

@@ -99,6 +99,10 @@ TEST_F(PhysicsQueries, HitReportsColliderObjectPointNormalAndDistance) {
     EXPECT_NEAR(hit.point.z, 4, 1e-3);
     EXPECT_NEAR(hit.normal.z, -1, 1e-3);
 
+    RaycastHit along;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, Math::Forward), along));
+    EXPECT_EQ(along.collider, crate);
+
     RaycastHit sphere;
     ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, Math::Forward, sphere));
     EXPECT_NEAR(sphere.distance, 3.5f, 1e-2);
