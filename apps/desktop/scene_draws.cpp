@@ -19,7 +19,7 @@ bool Culled(const CameraView& view, const Engine::GameObject& object) {
 DrawEntry FromMeshRenderer(Engine::MeshRenderer& renderer, const CameraView& view) {
     const Engine::Transform& transform = renderer.GetTransform();
     DrawEntry entry;
-    entry.mesh = &renderer.GetMesh();
+    entry.mesh = &renderer.DrawnMesh();
     entry.model = transform.LocalToWorldMatrix();
     entry.color = renderer.Color;
     entry.texture = renderer.Texture.Get();

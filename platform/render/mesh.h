@@ -27,6 +27,8 @@ public:
 
     // A fresh copy of a built-in shape.
     static std::shared_ptr<Mesh> Primitive(PrimitiveShape shape);
+    // The one unedited copy every renderer of the shape draws with.
+    static const Mesh& SharedPrimitive(PrimitiveShape shape);
 
     const std::vector<Vec3>& Vertices() const { return _vertices; }
     // Triangles that point past the new vertices are dropped (logged).

@@ -39,6 +39,8 @@ public:
     // The mesh drawn: one given with SetMesh, else this renderer's own copy
     // of its shape, made on first use so the game may edit it (its uv).
     Mesh& GetMesh();
+    // What is drawn: that mesh once there is one, else the shape's shared mesh.
+    const Mesh& DrawnMesh() const;
     void SetMesh(std::shared_ptr<Mesh> mesh);
     bool HasOwnMesh() const { return _custom; }
 

@@ -33,6 +33,11 @@ Mesh& MeshRenderer::GetMesh() {
     return *_mesh;
 }
 
+const Mesh& MeshRenderer::DrawnMesh() const {
+    if (_mesh && (_custom || _meshShape == Shape)) return *_mesh;
+    return Mesh::SharedPrimitive(Shape);
+}
+
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
     _custom = mesh != nullptr;
     _mesh = std::move(mesh);

@@ -133,4 +133,13 @@ std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveShape shape) {
     return mesh;
 }
 
+const Mesh& Mesh::SharedPrimitive(PrimitiveShape shape) {
+    static const std::shared_ptr<Mesh> shared[] = {
+        Primitive(PrimitiveShape::Cube),     Primitive(PrimitiveShape::Sphere), Primitive(PrimitiveShape::Capsule),
+        Primitive(PrimitiveShape::Cylinder), Primitive(PrimitiveShape::Plane),  Primitive(PrimitiveShape::Quad),
+    };
+    auto index = static_cast<std::size_t>(shape);
+    return *shared[index < std::size(shared) ? index : 0];
+}
+
 }  // namespace Engine

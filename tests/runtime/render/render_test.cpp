@@ -131,16 +131,20 @@ TEST_F(RenderingTest, UnknownSortingLayerSortsAsDefaultAndIsLoggedOnce) {
 TEST_F(RenderingTest, MeshFollowsTheShapeUntilOneIsGiven) {
     auto* renderer = Make("r");
     renderer->Shape = PrimitiveShape::Quad;
+    EXPECT_EQ(&renderer->DrawnMesh(), &Mesh::SharedPrimitive(PrimitiveShape::Quad));  // no copy until asked
     EXPECT_EQ(renderer->GetMesh().Vertices().size(), 4u);
+    EXPECT_EQ(&renderer->DrawnMesh(), &renderer->GetMesh());
     renderer->GetMesh().SetUv({{0, 0}, {0.5f, 0}, {0, 0.5f}, {0.5f, 0.5f}});
     EXPECT_EQ(renderer->GetMesh().Uv()[1], Vec2(0.5f, 0));  // edits stick to the renderer's copy
     renderer->Shape = PrimitiveShape::Cube;
+    EXPECT_EQ(renderer->DrawnMesh().Vertices().size(), 24u);
     EXPECT_EQ(renderer->GetMesh().Vertices().size(), 24u);
 
     auto own = std::make_shared<Mesh>();
     renderer->SetMesh(own);
     renderer->Shape = PrimitiveShape::Sphere;
     EXPECT_EQ(&renderer->GetMesh(), own.get());
+    EXPECT_EQ(&renderer->DrawnMesh(), own.get());
 }
 
 TEST_F(RenderingTest, MainLightIsTheFirstEnabledOne) {
