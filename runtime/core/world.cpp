@@ -77,6 +77,7 @@ World::World() : _state(std::make_unique<WorldState>(*this)), _previous(g_curren
 
 World::~World() {
     g_current = this;
+    _state->tearingDown = true;
     Destruction::DestroyEverything(*_state);
     _state->subsystems.clear();
     g_current = _previous;

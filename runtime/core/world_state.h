@@ -65,6 +65,7 @@ struct WorldState {
     std::map<std::string, GameObject*, std::less<>> templates;
 
     bool quitting = false;
+    bool tearingDown = false;  // the world's destructor is running
     bool paused = false;
     int platform = 0;
     std::string systemLanguage;

@@ -10,7 +10,9 @@ namespace Keelwork::Localisation::ObjectModel {
 
 class LocalisableSprite : public AbstractClasses::LocalisableObject<Engine::SpriteRef> {
 public:
-    std::shared_ptr<Engine::Sprite> GetSprite(bool fallbackToDefault) const { return Unwrap(GetObject(fallbackToDefault)); }
+    std::shared_ptr<Engine::Sprite> GetSprite(bool fallbackToDefault) const {
+        return Unwrap(GetObject(fallbackToDefault));
+    }
     std::shared_ptr<Engine::Sprite> GetSprite(std::string_view language, bool fallbackToDefault) const {
         return Unwrap(GetObject(language, fallbackToDefault));
     }

@@ -1,0 +1,55 @@
+#pragma once
+// Turns the touching pairs Bullet reports after each step into Enter, Stay
+// and Exit notifications, delivered in a fixed order (by the colliders'
+// enabling order) so a run repeats exactly.
+
+#include "platform/physics/collision.h"
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+class btDispatcher;
+
+namespace Engine {
+
+class PhysicsObject;
+
+class ContactTracker {
+public:
+    // After a step: compares what touches now with what touched after the previous one.
+    void Update(btDispatcher& dispatcher);
+    // `collider` leaves the world: its pairs end, announced with Exit when `notify`.
+    void Forget(const Collider& collider, bool notify);
+    std::size_t PairCount() const { return _pairs.size(); }
+
+private:
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    enum class Phase { Enter, Stay, Exit };
+
+    // One touching pair as seen from its first collider.
+    struct Touch {
+        Collider* first = nullptr;
+        Collider* second = nullptr;
+        bool trigger = false;
+        bool announced = false;  // its Enter went out
+        std::vector<ContactPoint> contacts;
+        Vec3 firstVelocity{0, 0, 0};
+        Vec3 secondVelocity{0, 0, 0};
+    };
+    struct Event {
+        Phase phase;
+        Key key;
+        Touch touch;
+    };
+
+    static Key KeyOf(const Collider& a, const Collider& b);
+    static void Gather(btDispatcher& dispatcher, std::map<Key, Touch>& touches);
+    std::vector<Event> Compare(std::map<Key, Touch>& touches) const;
+    void Deliver(const Event& event);
+
+    std::map<Key, Touch> _pairs;
+};
+
+}  // namespace Engine

@@ -1,0 +1,173 @@
+#include "runtime/physics/physics_system.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/physics/rigidbody.h"
+#include "runtime/core/world_state.h"
+#include "runtime/physics/bullet_world.h"
+#include "runtime/physics/object_physics.h"
+#include "runtime/physics/physics_access.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+PhysicsSystem& PhysicsSystem::Current() { return World::Current().Get<PhysicsSystem>(); }
+
+PhysicsSystem* PhysicsSystem::Find() { return World::HasCurrent() ? World::Current().Find<PhysicsSystem>() : nullptr; }
+
+PhysicsSystem::PhysicsSystem() : _bullet(std::make_unique<BulletWorld>(_filter)) {}
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+btDiscreteDynamicsWorld& PhysicsSystem::Dynamics() { return _bullet->Dynamics(); }
+
+ObjectPhysics* PhysicsSystem::FindRecord(const GameObject& object) const {
+    auto found = _byObject.find(&object);
+    return found == _byObject.end() ? nullptr : found->second;
+}
+
+ObjectPhysics& PhysicsSystem::RecordFor(GameObject& object) {
+    if (ObjectPhysics* existing = FindRecord(object)) return *existing;
+    _records.push_back(std::make_unique<ObjectPhysics>(object, _bullet->Dynamics()));
+    _byObject[&object] = _records.back().get();
+    return *_records.back();
+}
+
+void PhysicsSystem::DropIfEmpty(ObjectPhysics& record) {
+    if (!record.Empty()) return;
+    _byObject.erase(&record.Object());
+    std::erase_if(_records, [&](const auto& r) { return r.get() == &record; });
+}
+
+Rigidbody* PhysicsSystem::BodyAbove(const GameObject& object) const {
+    for (const GameObject* above = object.Parent(); above; above = above->Parent())
+        if (ObjectPhysics* record = FindRecord(*above); record && record->GetRigidbody()) return record->GetRigidbody();
+    return nullptr;
+}
+
+void PhysicsSystem::RebuildRecord(ObjectPhysics& record) { record.Rebuild(BodyAbove(record.Object())); }
+
+// Colliders below a body that came or went change what they are attached to.
+void PhysicsSystem::RebuildBelow(const GameObject& object) {
+    for (auto& record : _records)
+        if (&record->Object() != &object && record->Object().IsDescendantOf(object)) RebuildRecord(*record);
+}
+
+bool PhysicsSystem::Notifying() const { return !_unloading && !CurrentState().tearingDown; }
+
+void PhysicsSystem::Attach(Collider& collider) {
+    if (PhysicsAccess::Attached(collider)) return;
+    PhysicsAccess::SetAttached(collider, true);
+    ObjectPhysics& record = RecordFor(collider.GetGameObject());
+    record.Add(collider);
+    RebuildRecord(record);
+}
+
+void PhysicsSystem::Detach(Collider& collider) {
+    if (!PhysicsAccess::Attached(collider)) return;
+    PhysicsAccess::SetAttached(collider, false);
+    if (ObjectPhysics* record = FindRecord(collider.GetGameObject())) {
+        record->Remove(collider);
+        RebuildRecord(*record);
+        DropIfEmpty(*record);
+    }
+    // After the rebuild, so handlers of the Exit no longer find it in queries.
+    _contacts.Forget(collider, Notifying());
+}
+
+void PhysicsSystem::Forget(const Collider& collider) { _filter.Forget(collider); }
+
+void PhysicsSystem::Attach(Rigidbody& body) {
+    ObjectPhysics& record = RecordFor(body.GetGameObject());
+    if (record.GetRigidbody() == &body) return;
+    record.SetRigidbody(&body);
+    RebuildRecord(record);
+    RebuildBelow(body.GetGameObject());
+}
+
+void PhysicsSystem::Detach(Rigidbody& body) {
+    ObjectPhysics* record = FindRecord(body.GetGameObject());
+    if (!record || record->GetRigidbody() != &body) return;
+    record->SetRigidbody(nullptr);
+    RebuildRecord(*record);
+    DropIfEmpty(*record);
+    RebuildBelow(body.GetGameObject());
+}
+
+void PhysicsSystem::Rebuild(Rigidbody& body) {
+    ObjectPhysics* record = FindRecord(body.GetGameObject());
+    if (record && record->GetRigidbody() == &body) RebuildRecord(*record);
+}
+
+void PhysicsSystem::Sync(float dt) {
+    for (auto& record : _records) {
+        if (record->OutOfDate()) {
+            RebuildRecord(*record);
+        } else {
+            record->FollowTransform(dt);
+        }
+    }
+}
+
+void PhysicsSystem::Refresh(GameObject& object) {
+    ObjectPhysics* record = FindRecord(object);
+    if (!record) return;
+    if (record->OutOfDate()) {
+        RebuildRecord(*record);
+    } else {
+        record->FollowTransform(0);
+    }
+}
+
+PhysicsObject* PhysicsSystem::ObjectOf(const Collider& collider) const {
+    ObjectPhysics* record = FindRecord(collider.GetGameObject());
+    return record ? record->ObjectOf(collider) : nullptr;
+}
+
+// Dropping an object's broadphase entries makes the pair filter judge its pairs afresh.
+void PhysicsSystem::RefreshPairs(ObjectPhysics& record) {
+    record.ForEachObject([&](PhysicsObject& object) { Dynamics().refreshBroadphaseProxy(&object.Native()); });
+}
+
+void PhysicsSystem::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    if (_filter.PairIgnored(a, b) == ignore) return;
+    _filter.IgnorePair(a, b, ignore);
+    if (ObjectPhysics* record = FindRecord(a.GetGameObject())) RefreshPairs(*record);
+}
+
+void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (_filter.LayersIgnored(a, b) == ignore) return;
+    _filter.IgnoreLayers(a, b, ignore);
+    for (auto& record : _records) RefreshPairs(*record);
+}
+
+int PhysicsSystem::NativeObjectCount() { return Dynamics().getNumCollisionObjects(); }
+
+void PhysicsSystem::BeginFrame() { Sync(0); }
+
+void PhysicsSystem::FixedStep(float dt) {
+    Sync(dt);
+    for (auto& record : _records) record->RecordVelocities();
+    Dynamics().stepSimulation(dt, 0);
+    WriteBackBodies();
+    _contacts.Update(_bullet->Dispatcher());
+}
+
+void PhysicsSystem::WriteBackBodies() {
+    std::vector<std::pair<int, ObjectPhysics*>> moved;
+    for (auto& record : _records) {
+        if (!record->HasAwakeDynamicBody()) continue;
+        int depth = 0;
+        for (const GameObject* above = record->Object().Parent(); above; above = above->Parent()) ++depth;
+        moved.emplace_back(depth, record.get());
+    }
+    // Parents first: a parent's write moves its children, whose own write then puts them right.
+    std::stable_sort(moved.begin(), moved.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, record] : moved) record->WriteBack();
+    for (auto& [depth, record] : moved) record->Settle();
+    // Colliders below a moving body follow it now, so queries until the next step see them in place.
+    for (auto& record : _records)
+        if (record->RidesBodyAbove()) record->FollowTransform(0);
+}
+
+}  // namespace Engine

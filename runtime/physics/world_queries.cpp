@@ -1,0 +1,279 @@
+#include "runtime/physics/world_queries.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/physics/rigidbody.h"
+#include "runtime/physics/physics_access.h"
+#include "runtime/physics/physics_object.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+using LocalShapeInfo = btCollisionWorld::LocalShapeInfo;
+
+// Bullet names a compound's child in the shape info it adds (part -1, index = child).
+int ChildIndex(const LocalShapeInfo* info) { return info && info->m_shapePart == -1 ? info->m_triangleIndex : -1; }
+
+const PhysicsObject& ObjectOf(const btBroadphaseProxy* proxy) {
+    return PhysicsObject::Of(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+// What one callback found on one object.
+struct Found {
+    const btCollisionObject* object = nullptr;
+    int child = -1;
+    float fraction = 1;
+    btVector3 point{0, 0, 0};
+    btVector3 normal{0, 0, 0};
+};
+
+RaycastHit ToHit(const Found& found, float length) {
+    const PhysicsObject& object = PhysicsObject::Of(*found.object);
+    RaycastHit hit;
+    hit.collider = object.PartAt(found.child);
+    hit.rigidbody = object.Attached();
+    hit.gameObject = &hit.collider->GetGameObject();
+    hit.transform = hit.rigidbody ? &hit.rigidbody->GetTransform() : &hit.collider->GetTransform();
+    hit.point = ToVec3(found.point);
+    hit.normal = found.normal.fuzzyZero() ? Vec3(0) : ToVec3(found.normal.normalized());
+    hit.distance = found.fraction * length;
+    return hit;
+}
+
+// Keeps each collider's nearest hit and orders them nearest first (enabling
+// order breaks ties, so the answer never depends on Bullet's traversal).
+std::vector<RaycastHit> NearestFirst(const std::vector<Found>& found, float length) {
+    std::vector<RaycastHit> hits;
+    for (const Found& f : found) {
+        RaycastHit hit = ToHit(f, length);
+        auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == hit.collider; });
+        if (same == hits.end()) {
+            hits.push_back(hit);
+        } else if (hit.distance < same->distance) {
+            *same = hit;
+        }
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return PhysicsAccess::Serial(*a.collider) < PhysicsAccess::Serial(*b.collider);
+    });
+    return hits;
+}
+
+btVector3 WorldNormal(const btVector3& normal, const btCollisionObject* object, bool inWorldSpace) {
+    return inWorldSpace ? normal : object->getWorldTransform().getBasis() * normal;
+}
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+    RayCollector(const QueryFilter& f, const btVector3& from, const btVector3& to, bool all)
+        : filter(f), rayFrom(from), rayTo(to), keepAll(all) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(ObjectOf(proxy)); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        Found f;
+        f.object = result.m_collisionObject;
+        f.child = ChildIndex(result.m_localShapeInfo);
+        f.fraction = result.m_hitFraction;
+        f.point = rayFrom.lerp(rayTo, result.m_hitFraction);
+        f.normal = WorldNormal(result.m_hitNormalLocal, f.object, normalInWorldSpace);
+        if (keepAll) {
+            found.push_back(f);
+            return m_closestHitFraction;
+        }
+        found.assign(1, f);
+        m_collisionObject = f.object;
+        m_closestHitFraction = f.fraction;
+        return f.fraction;
+    }
+
+    const QueryFilter& filter;
+    btVector3 rayFrom, rayTo;
+    bool keepAll;
+    std::vector<Found> found;
+};
+
+struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+    SweepCollector(const QueryFilter& f, bool all) : filter(f), keepAll(all) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(ObjectOf(proxy)); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        Found f;
+        f.object = result.m_hitCollisionObject;
+        f.child = ChildIndex(result.m_localShapeInfo);
+        f.fraction = result.m_hitFraction;
+        f.point = result.m_hitPointLocal;  // Bullet gives it in world space
+        f.normal = WorldNormal(result.m_hitNormalLocal, f.object, normalInWorldSpace);
+        if (keepAll) {
+            found.push_back(f);
+            return m_closestHitFraction;
+        }
+        found.assign(1, f);
+        m_closestHitFraction = f.fraction;
+        return f.fraction;
+    }
+
+    const QueryFilter& filter;
+    bool keepAll;
+    std::vector<Found> found;
+};
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    OverlapCollector(const QueryFilter& f, const btCollisionObject& p) : filter(f), probe(p) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != &probe && filter.Accepts(ObjectOf(proxy));
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
+        if (point.getDistance() > 0) return 0;
+        bool probeFirst = a->getCollisionObject() == &probe;
+        const btCollisionObject* other = probeFirst ? b->getCollisionObject() : a->getCollisionObject();
+        Collider* collider = PhysicsObject::Of(*other).PartAt(probeFirst ? indexB : indexA);
+        if (std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
+        return 0;
+    }
+
+    const QueryFilter& filter;
+    const btCollisionObject& probe;
+    std::vector<Collider*> found;
+};
+
+std::vector<Found> Sweep(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
+                         const QueryFilter& filter, bool all) {
+    btSphereShape sphere(radius);
+    SweepCollector collector(filter, all);
+    btTransform start(btQuaternion::getIdentity(), ToBt(from));
+    btTransform end(btQuaternion::getIdentity(), ToBt(to));
+    world.convexSweepTest(&sphere, start, end, collector);
+    return std::move(collector.found);
+}
+
+// The slab test of a ray against a box in the box's own space: the entry
+// fraction and the face's world normal. A ray starting inside misses, as
+// Bullet's own test does.
+bool RayBox(const btCollisionObject& object, const btBoxShape& box, const btVector3& from, const btVector3& to,
+            btScalar& fraction, btVector3& normal) {
+    const btTransform& pose = object.getWorldTransform();
+    btVector3 a = pose.invXform(from);
+    btVector3 d = pose.invXform(to) - a;
+    btVector3 half = box.getHalfExtentsWithMargin();
+    btScalar enter = 0, leave = 1;
+    int face = -1;
+    btScalar side = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) < SIMD_EPSILON) {
+            if (a[i] < -half[i] || a[i] > half[i]) return false;
+            continue;
+        }
+        btScalar near = (-half[i] - a[i]) / d[i];
+        btScalar far = (half[i] - a[i]) / d[i];
+        btScalar sign = -1;
+        if (near > far) std::swap(near, far), sign = 1;
+        if (near > enter) enter = near, face = i, side = sign;
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    if (face < 0) return false;
+    btVector3 local(0, 0, 0);
+    local[face] = side;
+    fraction = enter;
+    normal = pose.getBasis() * local;
+    return true;
+}
+
+// Bullet's ray test runs a general convex cast for every shape; level
+// geometry is mostly boxes, which get the exact slab test instead.
+struct RayVisitor : btBroadphaseRayCallback {
+    explicit RayVisitor(RayCollector& c) : collector(c) {
+        btVector3 direction = (c.rayTo - c.rayFrom).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = direction.dot(c.rayTo - c.rayFrom);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (collector.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!collector.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+            btTransform from(btQuaternion::getIdentity(), collector.rayFrom);
+            btTransform to(btQuaternion::getIdentity(), collector.rayTo);
+            btCollisionWorld::rayTestSingle(from, to, object, shape, object->getWorldTransform(), collector);
+            return true;
+        }
+        btScalar fraction;
+        btVector3 normal;
+        if (RayBox(*object, *static_cast<const btBoxShape*>(shape), collector.rayFrom, collector.rayTo, fraction, normal) &&
+            fraction < collector.m_closestHitFraction) {
+            btCollisionWorld::LocalRayResult result(object, nullptr, normal, fraction);
+            collector.addSingleResult(result, true);
+        }
+        return true;
+    }
+
+    RayCollector& collector;
+};
+
+std::vector<Found> CastRay(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter, bool all) {
+    RayCollector collector(filter, ToBt(from), ToBt(to), all);
+    RayVisitor visitor(collector);
+    world.getBroadphase()->rayTest(collector.rayFrom, collector.rayTo, visitor);
+    return std::move(collector.found);
+}
+
+std::optional<RaycastHit> First(const std::vector<Found>& found, float length) {
+    if (found.empty()) return std::nullopt;
+    return ToHit(found.front(), length);
+}
+
+}  // namespace
+
+bool QueryFilter::Accepts(const PhysicsObject& object) const {
+    if (object.Parts().empty()) return false;
+    if (object.IsTrigger() && triggers == QueryTriggers::Ignore) return false;
+    return (mask & Layers::MaskOf(object.Layer())) != 0;
+}
+
+namespace WorldQueries {
+
+std::optional<RaycastHit> RayFirst(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter) {
+    return First(CastRay(world, from, to, filter, false), glm::length(to - from));
+}
+
+std::vector<RaycastHit> RayAll(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter) {
+    return NearestFirst(CastRay(world, from, to, filter, true), glm::length(to - from));
+}
+
+std::optional<RaycastHit> SweepFirst(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
+                                     const QueryFilter& filter) {
+    return First(Sweep(world, radius, from, to, filter, false), glm::length(to - from));
+}
+
+std::vector<RaycastHit> SweepAll(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
+                                 const QueryFilter& filter) {
+    return NearestFirst(Sweep(world, radius, from, to, filter, true), glm::length(to - from));
+}
+
+std::vector<Collider*> Overlap(btCollisionWorld& world, const Vec3& center, float radius, const QueryFilter& filter) {
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    OverlapCollector collector(filter, probe);
+    world.contactTest(&probe, collector);
+    std::sort(collector.found.begin(), collector.found.end(),
+              [](Collider* a, Collider* b) { return PhysicsAccess::Serial(*a) < PhysicsAccess::Serial(*b); });
+    return std::move(collector.found);
+}
+
+}  // namespace WorldQueries
+}  // namespace Engine
