@@ -22,7 +22,7 @@ DrawEntry FromMeshRenderer(Engine::MeshRenderer& renderer, const CameraView& vie
     entry.mesh = &renderer.DrawnMesh();
     entry.model = transform.LocalToWorldMatrix();
     entry.color = renderer.Color;
-    entry.texture = renderer.Texture.Get();
+    entry.texture = renderer.Texture.Shared();
     entry.unlit = renderer.Unlit;
     entry.sortingLayer = renderer.SortingLayerValue();
     entry.sortingOrder = renderer.SortingOrder;
