@@ -19,7 +19,8 @@ RuntimePlatform Platform();
 void SetPlatform(RuntimePlatform platform);
 bool IsEditor();  // never: scenes are always played here
 
-// The device's language as a name ("English", "ChineseSimplified", ...).
+// The device's language as a name ("English", "ChineseSimplified", ...): the
+// one set, else the locale's (LC_ALL, LC_MESSAGES, LANG), else "Unknown".
 std::string SystemLanguage();
 void SetSystemLanguage(std::string name);
 

@@ -1,6 +1,7 @@
 #include "platform/engine/application.h"
 
 #include "platform/engine/component.h"
+#include "runtime/core/system_language.h"
 #include "runtime/core/world_state.h"
 
 namespace Engine::Application {
@@ -37,7 +38,12 @@ RuntimePlatform Platform() { return static_cast<RuntimePlatform>(CurrentState().
 void SetPlatform(RuntimePlatform platform) { CurrentState().platform = static_cast<int>(platform); }
 bool IsEditor() { return false; }
 
-std::string SystemLanguage() { return CurrentState().systemLanguage.empty() ? "English" : CurrentState().systemLanguage; }
+// Until something sets it (the simulator's device-language command, a
+// test), the device language is the locale the process runs in.
+std::string SystemLanguage() {
+    const std::string& set = CurrentState().systemLanguage;
+    return set.empty() ? SystemLanguageFromEnvironment() : set;
+}
 void SetSystemLanguage(std::string name) { CurrentState().systemLanguage = std::move(name); }
 
 }  // namespace Engine::Application
