@@ -1,5 +1,8 @@
 #include "apps/desktop/scene_draws.h"
 
+#include "apps/desktop/body_pose.h"
+#include "platform/engine/time.h"
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/objects.h"
 #include "platform/render.h"
@@ -20,9 +23,10 @@ DrawEntry FromMeshRenderer(Engine::MeshRenderer& renderer, const CameraView& vie
     const Engine::Transform& transform = renderer.GetTransform();
     DrawEntry entry;
     entry.mesh = &renderer.DrawnMesh();
-    entry.model = transform.LocalToWorldMatrix();
+    entry.model = PosedModel(ReadPose(renderer.GetGameObject(), static_cast<float>(Engine::Time::Now())),
+                             transform.LocalToWorldMatrix());
     entry.color = renderer.Color;
-    entry.texture = renderer.Texture.Get();
+    entry.texture = renderer.Texture.Shared();
     entry.unlit = renderer.Unlit;
     entry.sortingLayer = renderer.SortingLayerValue();
     entry.sortingOrder = renderer.SortingOrder;

@@ -114,11 +114,11 @@ TEST_F(LocalisationComponentsTest, SpritesFollowTheLanguage) {
         sprite->LocalisedObjects().push_back({"English", english});
     }
     object->SetActive(true);
-    EXPECT_EQ(image->Sprite.Get(), chinese);
+    EXPECT_EQ(image->Sprite.Shared(), chinese);
     LocaliseText::SetLanguage("English");
     Pump();
-    EXPECT_EQ(image->Sprite.Get(), english);
-    EXPECT_EQ(renderer->Sprite.Get(), english);
+    EXPECT_EQ(image->Sprite.Shared(), english);
+    EXPECT_EQ(renderer->Sprite.Shared(), english);
     EXPECT_EQ(localiseImage->Sprite.GetSprite("French", false), nullptr);
     EXPECT_EQ(localiseImage->Sprite.GetSprite("French", true), chinese);
 }

@@ -18,7 +18,7 @@ public:
     }
 
 private:
-    static std::shared_ptr<Engine::Sprite> Unwrap(const Engine::SpriteRef* ref) { return ref ? ref->Get() : nullptr; }
+    static std::shared_ptr<Engine::Sprite> Unwrap(const Engine::SpriteRef* ref) { return ref ? ref->Shared() : nullptr; }
 };
 
 }  // namespace Keelwork::Localisation::ObjectModel
