@@ -60,7 +60,7 @@ public:
     // uses it up.
     static bool Button(const Rect& rect, std::string_view text, const GuiStyle& style = {});
     static void DrawTexture(const Rect& rect, const std::shared_ptr<Texture2D>& texture);
-    static void DrawTexture(const Rect& rect, const TextureRef& texture) { DrawTexture(rect, texture.Get()); }
+    static void DrawTexture(const Rect& rect, const TextureRef& texture) { DrawTexture(rect, texture.Shared()); }
 
     static Mat4 Matrix();
     static void SetMatrix(const Mat4& matrix);

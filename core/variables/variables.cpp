@@ -44,8 +44,9 @@ Vector3Variable* Variables::GetVector3(std::string_view tag) { return FindByTag(
 void Variables::Load(std::string_view prefix, std::optional<bool> secure) {
     LoadAll(_boolVariables, prefix,
             [&](const std::string& key, bool fallback) { return PreferencesFactory::GetBool(key, fallback, secure); });
-    LoadAll(_floatVariables, prefix,
-            [&](const std::string& key, float fallback) { return PreferencesFactory::GetFloat(key, fallback, secure); });
+    LoadAll(_floatVariables, prefix, [&](const std::string& key, float fallback) {
+        return PreferencesFactory::GetFloat(key, fallback, secure);
+    });
     LoadAll(_intVariables, prefix,
             [&](const std::string& key, int fallback) { return PreferencesFactory::GetInt(key, fallback, secure); });
     LoadAll(_stringVariables, prefix, [&](const std::string& key, const std::string& fallback) {

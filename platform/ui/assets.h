@@ -4,6 +4,7 @@
 // content/Resources by path ("UI/Buttons/Mute", extension optional); a
 // missing or unreadable file logs a warning and gives none.
 
+#include "platform/asset_ref.h"
 #include "platform/engine/fields.h"
 #include "platform/engine/math.h"
 #include "platform/geometry.h"
@@ -23,7 +24,7 @@ public:
     Texture2D(int width, int height, std::vector<std::uint8_t> rgba);
 
     // Shared per path, so every image showing a file shares its pixels.
-    static std::shared_ptr<Texture2D> Load(std::string_view path);
+    static std::shared_ptr<Texture2D> LoadResource(std::string_view path);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -48,7 +49,7 @@ class Sprite {
 public:
     Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
     // The whole image of a PNG file as one sprite (shared per path).
-    static std::shared_ptr<Sprite> Load(std::string_view path);
+    static std::shared_ptr<Sprite> LoadResource(std::string_view path);
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100);
 
@@ -73,34 +74,7 @@ private:
     std::string _path;
 };
 
-// A setting naming a sprite (or texture) by resource path; settable in code
-// with an asset made at run time too.
-template <class Asset>
-class SharedAssetRef final : public AssetRefBase {
-public:
-    SharedAssetRef() = default;
-    SharedAssetRef(std::shared_ptr<Asset> asset) : _asset(std::move(asset)) {}
-    void SetPath(std::string path) override {
-        _path = std::move(path);
-        _asset = _path.empty() ? nullptr : Asset::Load(_path);
-    }
-    SharedAssetRef& operator=(std::shared_ptr<Asset> asset) {
-        _asset = std::move(asset);
-        _path = _asset ? PathOf(*_asset) : std::string();
-        return *this;
-    }
-    const std::shared_ptr<Asset>& Get() const { return _asset; }
-    Asset* operator->() const { return _asset.get(); }
-    explicit operator bool() const { return _asset != nullptr; }
-    bool operator==(const SharedAssetRef& other) const { return _asset == other._asset; }
-
-private:
-    // An asset made in code has no path, so copies of the object drop it.
-    static const std::string& PathOf(const Asset& asset) { return asset.Path(); }
-    std::shared_ptr<Asset> _asset;
-};
-
-using SpriteRef = SharedAssetRef<Sprite>;
-using TextureRef = SharedAssetRef<Texture2D>;
+using SpriteRef = AssetRef<Sprite>;
+using TextureRef = AssetRef<Texture2D>;
 
 }  // namespace Engine

@@ -139,7 +139,8 @@ void LocaliseText::LoadDictionary() {
 void LocaliseText::ReloadDictionary() {
     ClearDictionaries();
     State& state = Current();
-    if (auto bytes = Engine::Resources::LoadBytes(kDefaultFile)) state.isLocalisationLoaded = LoadCSV(*bytes, true, kDefaultFile);
+    if (auto bytes = Engine::Resources::LoadBytes(kDefaultFile))
+        state.isLocalisationLoaded = LoadCSV(*bytes, true, kDefaultFile);
     // Without a file of its own the game finds the default one again: no text
     // changes, but its first language becomes the default user language.
     auto gameFile = GameStructure::GameManager::LoadResourceWith(

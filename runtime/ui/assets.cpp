@@ -64,7 +64,7 @@ Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t> rgba)
     }
 }
 
-std::shared_ptr<Texture2D> Texture2D::Load(std::string_view path) {
+std::shared_ptr<Texture2D> Texture2D::LoadResource(std::string_view path) {
     AssetFiles::RegisterLoader();
     std::shared_ptr<Texture2D> texture = Resources::Load<Texture2D>(path);
     if (!texture) {
@@ -102,9 +102,9 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Engin
     return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit);
 }
 
-std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
+std::shared_ptr<Sprite> Sprite::LoadResource(std::string_view path) {
     static std::map<std::string, std::weak_ptr<Sprite>, std::less<>> sprites;
-    std::shared_ptr<Texture2D> texture = Texture2D::Load(path);
+    std::shared_ptr<Texture2D> texture = Texture2D::LoadResource(path);
     if (!texture) return nullptr;
     auto found = sprites.find(path);
     if (found != sprites.end())

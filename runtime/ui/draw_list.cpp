@@ -72,7 +72,7 @@ std::optional<UiDrawItem> DrawItemFor(const UiNode& node, const Graphic& graphic
     SetPlacement(*rect, full, item);
     if (auto* image = dynamic_cast<const Image*>(&graphic)) {
         item.kind = UiDrawItem::Kind::Image;
-        item.sprite = image->Sprite.Get();
+        item.sprite = image->Sprite.Shared();
         if (item.sprite) {
             item.uvMin = item.sprite->UvMin();
             item.uvMax = item.sprite->UvMax();

@@ -16,7 +16,7 @@ void SpriteRenderer::Fields(FieldVisitor& v) {
 }
 
 Vec2 SpriteRenderer::LocalSize() const {
-    const auto& sprite = Sprite.Get();
+    const Engine::Sprite* sprite = Sprite.Get();
     if (!sprite) return {0, 0};
     return sprite->TextureRect().Size() / sprite->PixelsPerUnit();
 }

@@ -168,7 +168,8 @@ public:
 };
 
 TEST_F(RunOnStateTest, MessageFormShowsByTheMessage) {
-    Engine::GameObject::Create("GameConfig")->AddComponent<Keelwork::GameStructure::GameManager>()->DisplayChangeCheckDelay = 0;
+    auto* manager = Engine::GameObject::Create("GameConfig")->AddComponent<Keelwork::GameStructure::GameManager>();
+    manager->DisplayChangeCheckDelay = 0;
     auto* on = Engine::GameObject::Create("On");
     auto* show = Engine::GameObject::Create("Show")->AddComponent<ShowOnPing>();
     show->ConditionMetGameObject = on;

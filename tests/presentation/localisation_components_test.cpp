@@ -7,6 +7,7 @@
 #include "presentation/localisation/object_model/localisable_prefab.h"
 #include "platform/ui.h"
 #include "tests/presentation/localisation_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -61,6 +62,16 @@ TEST_F(LocalisationComponentsTest, LabelFollowsTheLanguageAtTheNextPump) {
     EXPECT_EQ(Shown(chineseOnly), "只有中文");  // no English text: the label keeps what it shows
 }
 
+TEST_F(LocalisationComponentsTest, HiddenLabelCatchesUpWhenShownAgain) {
+    auto* label = Label("Menu.Start");
+    label->GetGameObject().SetActive(false);
+    LocaliseText::SetLanguage("English");
+    Pump();
+    EXPECT_EQ(Shown(label), "开始游戏");
+    label->GetGameObject().SetActive(true);
+    EXPECT_EQ(Shown(label), "START GAME");
+}
+
 TEST_F(LocalisationComponentsTest, ModifiersAndPreLocaliseListeners) {
     LocaliseText::SetLanguage("English");
     EXPECT_EQ(Shown(Label("", "Menu.Start", Modifier::LowerCase)), "start game");
@@ -77,12 +88,15 @@ TEST_F(LocalisationComponentsTest, ModifiersAndPreLocaliseListeners) {
     EXPECT_EQ(Shown(coins), "Coins: 120");
 }
 
-TEST_F(LocalisationComponentsTest, LabelWithoutTextOrGameManagerIsHarmless) {
+TEST_F(LocalisationComponentsTest, ComponentsWithoutTheirTargetWarnAndCarryOn) {
+    LogCapture log;
     auto* object = Engine::GameObject::Create("Bare");
     auto* label = object->AddComponent<Components::LocaliseText>();
     label->Key = "Menu.Start";
     label->Localise();
-    SUCCEED();
+    object->AddComponent<Components::LocaliseImage>()->OnLocalise();
+    EXPECT_TRUE(log.HasWarning({"LocaliseText", "'Bare'"}));
+    EXPECT_TRUE(log.HasWarning({"LocaliseImage", "Image"}));
 }
 
 TEST_F(LocalisationComponentsTest, SpritesFollowTheLanguage) {
@@ -100,11 +114,11 @@ TEST_F(LocalisationComponentsTest, SpritesFollowTheLanguage) {
         sprite->LocalisedObjects().push_back({"English", english});
     }
     object->SetActive(true);
-    EXPECT_EQ(image->Sprite.Get(), chinese);
+    EXPECT_EQ(image->Sprite.Shared(), chinese);
     LocaliseText::SetLanguage("English");
     Pump();
-    EXPECT_EQ(image->Sprite.Get(), english);
-    EXPECT_EQ(renderer->Sprite.Get(), english);
+    EXPECT_EQ(image->Sprite.Shared(), english);
+    EXPECT_EQ(renderer->Sprite.Shared(), english);
     EXPECT_EQ(localiseImage->Sprite.GetSprite("French", false), nullptr);
     EXPECT_EQ(localiseImage->Sprite.GetSprite("French", true), chinese);
 }

@@ -22,8 +22,9 @@ std::vector<string> NamedKeys() {
     for (const char* suffix : {".Achievement", ".ScoreResult", ".NewHighScore", ".TargetCoins", ".TargetCoinsGot"})
         keys.push_back(string("GameOver") + suffix);
     for (const char* base : {"World", "Level", "Character", "GenericGameItem", "Player"})
-        for (const char* suffix : {".Unlock.Title", ".Unlock.NotEnoughCoins", ".Unlock.Confirm.Text1", ".Unlock.New.Text1",
-                                   ".Unlock.New.Text2", ".Unlock.Existing.Text1", ".Unlock.Existing.Text2"})
+        for (const char* suffix : {".Unlock.Title", ".Unlock.NotEnoughCoins", ".Unlock.Confirm.Text1",
+                                   ".Unlock.New.Text1", ".Unlock.New.Text2", ".Unlock.Existing.Text1",
+                                   ".Unlock.Existing.Text2"})
             keys.push_back(string(base) + suffix);
     // Item names and descriptions: two themes, ten levels, five guns.
     const std::pair<const char*, int> items[] = {{"W", 2}, {"L", 10}, {"C", 5}};

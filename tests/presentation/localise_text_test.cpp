@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageChoice,
     ::testing::Values(
         ChoiceCase{"StoredAndAllowed", "French", "English", {"English", "French"}, true, "French"},
-        ChoiceCase{"StoredNotAllowedThenDevice", "French", "English", {"English", "ChineseSimplified"}, true, "English"},
+        ChoiceCase{"StoredNotAllowedThenDevice", "French", "English", {"English", "ChineseSimplified"}, true,
+                   "English"},
         ChoiceCase{"DeviceNotOffered", "", "German", {"English", "ChineseSimplified"}, true, "ChineseSimplified"},
         ChoiceCase{"NothingAllowed", "English", "English", {}, true, "ChineseSimplified"},
         ChoiceCase{"AllowedButUnknown", "", "German", {"German"}, true, "ChineseSimplified"},
@@ -132,7 +133,8 @@ TEST_F(LocaliseTextTest, MissingDefaultFileIsRetriedAndLoggedEachTime) {
     EXPECT_EQ(LocaliseText::Get("A"), std::nullopt);
     EXPECT_FALSE(LocaliseText::Exists("A"));
     EXPECT_FALSE(LocaliseText::IsLocalisationLoaded());
-    EXPECT_EQ(log.Errors(), (std::vector<string>{"Could not load localisation data", "Could not load localisation data"}));
+    const string error = "Could not load localisation data";
+    EXPECT_EQ(log.Errors(), (std::vector<string>{error, error}));
     WriteFile("Default/Localisation", "KEY,English\nA,b\n");
     EXPECT_EQ(LocaliseText::Get("A"), "a");
 }
@@ -158,8 +160,8 @@ TEST_P(BadDefaultFile, FailsSafely) {
     Engine::Log::RemoveObserver(id);
     EXPECT_EQ(LocaliseText::IsLocalisationLoaded(), c.loaded);
     for (const string& key : c.keys) EXPECT_TRUE(LocaliseText::Localisations().contains(key)) << key;
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const string& line) { return line.find(c.logged) != string::npos; }))
-        << c.logged;
+    const auto mentions = [&](const string& line) { return line.find(c.logged) != string::npos; };
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), mentions)) << c.logged;
 }
 
 using namespace std::string_literals;

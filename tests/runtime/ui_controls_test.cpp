@@ -171,19 +171,19 @@ protected:
 TEST_F(TextureFiles, PngLoadsWithItsPixelsAndAMissingFileGivesNone) {
     const unsigned char pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 0};
     ASSERT_TRUE(stbi_write_png((content / "Resources/UI/Dots.png").c_str(), 2, 2, 4, pixels, 8));
-    std::shared_ptr<Sprite> sprite = Sprite::Load("UI\\Dots");
+    std::shared_ptr<Sprite> sprite = Sprite::LoadResource("UI\\Dots");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->Texture()->Width(), 2);
     EXPECT_EQ(sprite->Texture()->GetPixel(1, 0), (Color{0, 1, 0, 1}));  // top row, second pixel
     EXPECT_EQ(sprite->Texture()->GetPixel(1, 1).a, 0);
-    EXPECT_EQ(Sprite::Load("UI\\Dots"), sprite);  // shared while held
+    EXPECT_EQ(Sprite::LoadResource("UI\\Dots"), sprite);  // shared while held
 
     std::vector<std::string> warnings;
     int observer = Log::AddObserver([&](LogLevel, std::string_view text) { warnings.emplace_back(text); });
     SpriteRef missing;
     missing.SetPath("UI/Nothing");
     std::ofstream(content / "Resources/UI/Broken.png") << "not an image";
-    EXPECT_EQ(Texture2D::Load("UI/Broken"), nullptr);
+    EXPECT_EQ(Texture2D::LoadResource("UI/Broken"), nullptr);
     Log::RemoveObserver(observer);
     EXPECT_FALSE(missing);
     ASSERT_EQ(warnings.size(), 3u);  // the missing one, the unreadable one twice (file, then path)

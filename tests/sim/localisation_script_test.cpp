@@ -29,7 +29,8 @@ protected:
         Write("Scenes/Menu.json", R"({"objects": [
             {"name": "Title", "components": [{"type": "Text", "Text": "Menu.Play"}, {"type": "LocaliseText"}]}]})");
         Write("Resources/Default/Localisation.csv", "KEY,English,ChineseSimplified\nButton.Ok,OK,确定\n");
-        Write("Resources/Localisation.csv", "KEY,ChineseSimplified,English\nMenu.Play,开始游戏,Play\nTwo.Lines,一,\"one\ntwo\"\n");
+        Write("Resources/Localisation.csv",
+              "KEY,ChineseSimplified,English\nMenu.Play,开始游戏,Play\nTwo.Lines,一,\"one\ntwo\"\n");
         Engine::Resources::SetContentDir(content.Path());
         LocaliseText::ClearDictionaries();
     }

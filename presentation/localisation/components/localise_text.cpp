@@ -41,12 +41,19 @@ void LocaliseText::Awake() {
     RunOnMessage::Awake();
 }
 
+// While disabled it hears no change of language, so it catches up here.
+void LocaliseText::OnEnable() {
+    RunOnMessage::OnEnable();
+    if (_localisedLanguage != Localisation::LocaliseText::Language()) Localise();
+}
+
 bool LocaliseText::RunMethod(Messages::LocalisationChangedMessage&) {
     Localise();
     return true;
 }
 
 void LocaliseText::Localise() {
+    _localisedLanguage = Localisation::LocaliseText::Language();
     if (Key.empty()) return;
     PreLocaliseValue = Localisation::LocaliseText::Get(Key).value_or("");
     OnPreLocalise.Invoke(*this);

@@ -41,6 +41,7 @@ public:
 
     void Fields(Engine::FieldVisitor& v) override;
     void Awake() override;
+    void OnEnable() override;
     bool RunMethod(Messages::LocalisationChangedMessage& message) override;
 
     void Localise();
@@ -51,6 +52,7 @@ private:
     std::string Modified(const std::string& text) const;
 
     Engine::Ref<Engine::Text> _textComponent;
+    std::string _localisedLanguage;  // the language of the last Localise()
 };
 
 }  // namespace Keelwork::Localisation::Components

@@ -32,7 +32,9 @@ public:
     const std::vector<LocalisedObject>& LocalisedObjects() const { return _localisedObjects; }
 
     // The variant of the current language.
-    const TRef* GetObject(bool fallbackToDefault) const { return GetObject(LocaliseText::Language(), fallbackToDefault); }
+    const TRef* GetObject(bool fallbackToDefault) const {
+        return GetObject(LocaliseText::Language(), fallbackToDefault);
+    }
     // The variant of `language`; none when it has none and no fallback is asked for.
     const TRef* GetObject(std::string_view language, bool fallbackToDefault) const {
         for (const LocalisedObject& entry : _localisedObjects)

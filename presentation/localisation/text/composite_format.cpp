@@ -38,7 +38,8 @@ std::string Grouped(std::string digits) {
 }
 
 std::string WithLeadingZeros(std::int64_t value, int digits) {
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const auto bits = static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = value < 0 ? 0 - bits : bits;
     std::string text = std::to_string(magnitude);
     if (static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
     return value < 0 ? "-" + text : text;

@@ -126,6 +126,13 @@ bool IsSpaceOrPunctuation(char32_t c) {
            (c >= 0xFF5B && c <= 0xFF65);
 }
 
+// Most of our text is ASCII or Chinese: both are answered without a table search.
+constexpr char32_t kLastTableLetter = 0x1EFF;
+constexpr char32_t kFullWidthFirst = 0xFF21;
+constexpr char32_t kFullWidthLast = 0xFF5A;  // "ｚ"
+
+bool HasNoCase(char32_t c) { return (c > kLastTableLetter && c < kFullWidthFirst) || c > kFullWidthLast; }
+
 template <class Map>
 std::string MapEach(std::string_view text, Map map) {
     std::string out;
@@ -137,6 +144,8 @@ std::string MapEach(std::string_view text, Map map) {
 }  // namespace
 
 char32_t ToLower(char32_t c) {
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    if (HasNoCase(c)) return c;
     if (const Digraph* d = FindDigraph(c)) return d->upper + 2;
     char32_t mapped = 0;
     if (FindPair(c, true, mapped)) return mapped;
@@ -147,6 +156,8 @@ char32_t ToLower(char32_t c) {
 }
 
 char32_t ToUpper(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 32 : c;
+    if (HasNoCase(c)) return c;
     if (const Digraph* d = FindDigraph(c)) return d->upper;
     char32_t mapped = 0;
     if (FindPair(c, false, mapped)) return mapped;

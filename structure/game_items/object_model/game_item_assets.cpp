@@ -22,7 +22,7 @@ const Entry* FindEntry(const std::vector<Entry>& entries, Match&& match) {
 // (most items have none), so nothing is logged for them.
 std::shared_ptr<Engine::Sprite> LoadPicture(std::string_view path) {
     if (!Engine::Resources::ResolvePath(std::string(path) + ".png")) return nullptr;
-    return Engine::Sprite::Load(path);
+    return Engine::Sprite::LoadResource(path);
 }
 
 // The entry's picture in `language` (none: the current one).

@@ -1,0 +1,40 @@
+#pragma once
+// Meshes uploaded to the GPU, keyed by mesh version: an edited mesh has a
+// new version and uploads again; versions not drawn for a while are freed.
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace Engine {
+class Mesh;
+}
+
+namespace Desktop {
+
+struct GpuMesh {
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLsizei indexCount = 0;
+    long lastUsedFrame = 0;
+};
+
+class GpuMeshCache {
+public:
+    GpuMeshCache() = default;
+    ~GpuMeshCache();
+    GpuMeshCache(const GpuMeshCache&) = delete;
+    GpuMeshCache& operator=(const GpuMeshCache&) = delete;
+
+    const GpuMesh& Get(const Engine::Mesh& mesh);
+    // Frees what was not drawn in the last few frames.
+    void EndFrame();
+
+private:
+    std::unordered_map<std::uint64_t, GpuMesh> _meshes;
+    long _frame = 0;
+};
+
+}  // namespace Desktop

@@ -1,0 +1,65 @@
+#include "apps/desktop/im_draw.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Desktop::ImDraw {
+namespace {
+
+// 0 left / top, 1 centre, 2 right / bottom.
+int Column(Engine::TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
+int Row(Engine::TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
+
+}  // namespace
+
+ImU32 ToImColor(const Engine::Color& color) {
+    return ImGui::ColorConvertFloat4ToU32({std::clamp(color.r, 0.0f, 1.0f), std::clamp(color.g, 0.0f, 1.0f),
+                                           std::clamp(color.b, 0.0f, 1.0f), std::clamp(color.a, 0.0f, 1.0f)});
+}
+
+void DrawText(ImDrawList& list, ImFont& font, const TextBlock& block, const Engine::Rect& box, ImU32 color) {
+    if (block.fontSize <= 0 || block.text.empty()) return;
+    std::vector<std::string> lines =
+        Engine::TextMetrics::WrapLines(block.text, block.fontSize, block.wrap ? box.width : 0);
+    float lineHeight = block.fontSize * Engine::TextMetrics::kLineHeightEm * block.lineSpacing;
+    float total = lineHeight * static_cast<float>(lines.size());
+    float top = box.y + (box.height - total) * 0.5f * static_cast<float>(Row(block.alignment));
+    // The glyphs sit in the middle of the taller line the layout allows.
+    float glyphOffset = (lineHeight - block.fontSize) * 0.5f;
+    for (const std::string& line : lines) {
+        const char* begin = line.c_str();
+        const char* end = begin + line.size();
+        float width = font.CalcTextSizeA(block.fontSize, FLT_MAX, 0, begin, end).x;
+        float left = box.x + (box.width - width) * 0.5f * static_cast<float>(Column(block.alignment));
+        list.AddText(&font, block.fontSize, {left, top + glyphOffset}, color, begin, end);
+        top += lineHeight;
+    }
+}
+
+void Transformed(ImDrawList& list, const std::function<void()>& draw,
+                 const std::function<Engine::Vec2(Engine::Vec2)>& place) {
+    int first = list.VtxBuffer.Size;
+    draw();
+    for (int i = first; i < list.VtxBuffer.Size; ++i) {
+        ImVec2& pos = list.VtxBuffer[i].pos;
+        Engine::Vec2 moved = place({pos.x, pos.y});
+        pos = {moved.x, moved.y};
+    }
+}
+
+void TexturedFan(ImDrawList& list, ImTextureID texture, const std::vector<Engine::Vec2>& points,
+                 const std::vector<Engine::Vec2>& uvs, ImU32 color) {
+    if (points.size() < 3) return;
+    list.PushTextureID(texture);
+    int triangles = static_cast<int>(points.size()) - 2;
+    list.PrimReserve(triangles * 3, triangles * 3);
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+        for (int corner : {0, i, i + 1}) {
+            auto index = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+            list.PrimWriteVtx(ToIm(points[static_cast<std::size_t>(corner)]), ToIm(uvs[static_cast<std::size_t>(corner)]), color);
+            list.PrimWriteIdx(index);
+        }
+    list.PopTextureID();
+}
+
+}  // namespace Desktop::ImDraw

@@ -1,0 +1,31 @@
+#pragma once
+// Draws the UI model and the immediate-mode draw list over the scene with
+// Dear ImGui, in the game font.
+
+#include "apps/desktop/game_font.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Desktop {
+
+class TextureCache;
+class Window;
+
+class UiPainter {
+public:
+    explicit UiPainter(TextureCache& textures) : _textures(textures) {}
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    bool Init(Window& window, const std::filesystem::path& contentDir, std::string& error);
+    void Draw();
+
+private:
+    TextureCache& _textures;
+    GameFont _font;
+    bool _initialised = false;
+};
+
+}  // namespace Desktop

@@ -1,0 +1,33 @@
+#pragma once
+// What is drawn this frame, as the desktop app reads it.
+
+#include "platform/engine/math.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Light;
+class MeshRenderer;
+
+namespace Rendering {
+
+// Active, enabled renderers in draw order: by sorting layer, then sorting
+// order, then the order they were switched on.
+std::vector<MeshRenderer*> Renderers();
+// The first active, enabled light, or none (the scene is then lit by the
+// ambient colour alone).
+Light* MainLight();
+
+// Sorting layers from back to front. A name not in the list sorts as
+// "Default" (logged once per name).
+const std::vector<std::string>& SortingLayers();
+int SortingLayerValue(std::string_view name);
+
+Color AmbientLight();
+void SetAmbientLight(const Color& color);
+
+}  // namespace Rendering
+}  // namespace Engine

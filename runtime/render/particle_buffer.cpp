@@ -1,0 +1,36 @@
+#include "platform/render/particles.h"
+
+#include <cmath>
+
+namespace Engine {
+
+void ParticleBuffer::Advance(float dt) {
+    for (Particle& particle : _particles) {
+        particle.age += dt;
+        particle.position += particle.velocity * dt;
+    }
+    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+int ParticleBuffer::Due(float perSecond, float dt) {
+    _owed += std::max(perSecond, 0.0f) * dt;
+    // A whole particle short by rounding alone still comes out.
+    float whole = std::floor(_owed + 1e-4f);
+    _owed = std::max(_owed - whole, 0.0f);
+    return static_cast<int>(whole);
+}
+
+void ParticleBuffer::Add(const Particle& particle, int limit) {
+    if (static_cast<int>(_particles.size()) < limit) _particles.push_back(particle);
+}
+
+float ParticleBuffer::Uniform(float low, float high) {
+    if (high <= low) return low;
+    return std::uniform_real_distribution<float>(low, high)(_random);
+}
+
+Vec3 ParticleBuffer::InsideBox(const Vec3& half) {
+    return {Uniform(-half.x, half.x), Uniform(-half.y, half.y), Uniform(-half.z, half.z)};
+}
+
+}  // namespace Engine

@@ -1,0 +1,96 @@
+#include "platform/engine.h"
+#include "platform/render.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kFrame = 0.05f;
+
+class ParticlesTest : public ::testing::Test {
+protected:
+    void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += kFrame) world.Step(kFrame);
+    }
+    // A burst that emits for one second and whose particles live for two.
+    ParticleSystem* Burst(const char* name, GameObject* parent = nullptr) {
+        GameObject* object = GameObject::Create(name);
+        if (parent) object->SetParent(parent);
+        auto* system = object->AddComponent<ParticleSystem>();
+        system->Main.Loop = false;
+        system->Main.Duration = 1;
+        system->Main.StartLifetime = 2;
+        system->RateOverTime = 20;
+        return system;
+    }
+    World world;
+};
+
+TEST_F(ParticlesTest, BurstIsAliveUntilItsLastParticleDies) {
+    ParticleSystem* system = Burst("burst");
+    system->Play();
+    Run(1);
+    EXPECT_EQ(system->ParticleCount(), 20);  // the rate over the duration
+    EXPECT_FALSE(system->IsEmitting());
+    EXPECT_TRUE(system->IsAlive());
+    Run(1.9f);
+    EXPECT_TRUE(system->IsAlive());
+    Run(0.2f);
+    EXPECT_EQ(system->ParticleCount(), 0);
+    EXPECT_FALSE(system->IsAlive());
+}
+
+TEST_F(ParticlesTest, ChildrenKeepAnEffectAliveWhenAskedTo) {
+    ParticleSystem* parent = Burst("effect");
+    ParticleSystem* child = Burst("sparks", &parent->GetGameObject());
+    child->Main.StartLifetime = 5;
+    parent->Play();  // with its children
+    Run(3.1f);
+    EXPECT_FALSE(parent->IsAlive(false));
+    EXPECT_TRUE(parent->IsAlive(true));
+    EXPECT_TRUE(child->IsAlive());
+}
+
+TEST_F(ParticlesTest, StopKeepsParticlesClearDropsThemAndPausedTimeFreezesThem) {
+    ParticleSystem* system = Burst("burst");
+    system->Main.Loop = true;
+    system->Play();
+    Run(0.5f);
+    system->Stop();
+    int count = system->ParticleCount();
+    EXPECT_GT(count, 0);
+    Time::SetTimeScale(0);
+    Run(5);
+    EXPECT_EQ(system->ParticleCount(), count);
+    Time::SetTimeScale(1);
+    EXPECT_TRUE(system->IsAlive());
+    system->Clear();
+    EXPECT_FALSE(system->IsAlive());
+}
+
+TEST_F(ParticlesTest, SystemsPlayOnAwakeUnlessToldNot) {
+    auto* playing = GameObject::Create("a")->AddComponent<ParticleSystem>();
+    EXPECT_TRUE(playing->IsPlaying());
+    GameObject* object = GameObject::Create("b");
+    object->SetActive(false);
+    auto* waiting = object->AddComponent<ParticleSystem>();
+    waiting->Main.PlayOnAwake = false;
+    object->SetActive(true);
+    EXPECT_FALSE(waiting->IsPlaying());
+}
+
+TEST_F(ParticlesTest, EmitterEmitsAtItsRateWhileEmitIsOn) {
+    auto* emitter = GameObject::Create("smoke")->AddComponent<ParticleEmitter>();
+    emitter->MinEmission = emitter->MaxEmission = 10;
+    emitter->MinEnergy = emitter->MaxEnergy = 5;
+    Run(2);
+    EXPECT_EQ(emitter->ParticleCount(), 20);
+    for (const Particle& particle : emitter->Particles()) EXPECT_GT(particle.velocity.y, 0);  // rising
+    emitter->Emit = false;
+    Run(5);
+    EXPECT_EQ(emitter->ParticleCount(), 0);
+}
+
+}  // namespace

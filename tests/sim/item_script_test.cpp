@@ -1,0 +1,88 @@
+// The game items as a script sees them: a fresh game's unlocks, a level
+// opened by completing the one before, and what the next start reads back.
+
+#include "apps/sim/simulator.h"
+#include "platform/data_dir.h"
+#include "platform/prefs.h"
+
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+class ItemScriptTest : public ::testing::Test {
+protected:
+    ~ItemScriptTest() override {
+        Engine::Prefs::Close();
+        Engine::DataDir::SetPath({});
+    }
+
+    // One start of the game on this test's data folder; answers what it printed.
+    std::string Start(const std::string& script) {
+        SimOptions options;
+        options.dataDir = _data.Path().string();
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Simulator simulator(options);
+        EXPECT_EQ(simulator.RunScript(in, out, err), 0) << err.str();
+        return out.str();
+    }
+
+    static bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+
+    TempDir _data;
+};
+
+TEST_F(ItemScriptTest, FreshGameCompletionAndRestart) {
+    std::string script;
+    for (int number = 1; number <= 10; ++number) script += "item Level " + std::to_string(number) + "\n";
+    script += "item World 2\nitem Character 1\nitem Character 2\nprefs\ncomplete-level\nsave\nquit\n";
+    const std::string fresh = Start(script);
+
+    EXPECT_TRUE(Has(fresh, "Level 1 IsUnlocked 1")) << fresh;
+    EXPECT_TRUE(Has(fresh, "Level 1 Selected 1"));
+    for (int number : {2, 3, 4, 5, 7, 8, 9, 10})
+        EXPECT_TRUE(Has(fresh, "Level " + std::to_string(number) + " IsUnlocked 0")) << number;
+    // Level 6 opens its theme, which is itself still locked.
+    EXPECT_TRUE(Has(fresh, "Level 6 IsUnlocked 1"));
+    EXPECT_TRUE(Has(fresh, "World 2 IsUnlocked 0"));
+    EXPECT_TRUE(Has(fresh, "Character 1 IsUnlocked 1"));
+    EXPECT_TRUE(Has(fresh, "Character 2 IsUnlocked 0"));
+    EXPECT_TRUE(Has(fresh, "Level 3 int TotalZombies 18"));
+    EXPECT_TRUE(Has(fresh, "Character 2 float Damage 0.85"));
+    EXPECT_TRUE(Has(fresh, "Level 2 Name 第2关 加油站"));
+    EXPECT_FALSE(Has(fresh, "P0.L2.IsU\tint\t1"));
+
+    const std::string next = Start("prefs\nitem Level 2\nitem Level 1\nquit\n");
+    EXPECT_TRUE(Has(next, "P0.L2.IsU\tint\t1")) << next;
+    EXPECT_TRUE(Has(next, "Level 2 IsUnlocked 1"));
+    EXPECT_TRUE(Has(next, "Level 1 Selected 1"));
+}
+
+TEST_F(ItemScriptTest, BadItemRequestsAreReported) {
+    struct Case {
+        const char* line;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"item Gun 1", 2, "item kind must be Player, World, Level or Character, not 'Gun'"},
+        {"item Level x", 2, "item number must be a whole number: x"},
+        {"item Level 11", 1, "there is no Level 11"},
+    };
+    for (const Case& test : cases) {
+        SimOptions options;
+        options.dataDir = _data.Path().string();
+        std::istringstream in(std::string(test.line) + "\nquit\n");
+        std::ostringstream out, err;
+        Simulator simulator(options);
+        EXPECT_EQ(simulator.RunScript(in, out, err), test.exitCode) << test.line;
+        EXPECT_NE(err.str().find(test.message), std::string::npos) << err.str();
+    }
+}
+
+}  // namespace
