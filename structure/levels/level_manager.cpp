@@ -105,6 +105,11 @@ void LevelManager::ResumeLevel() {
 void LevelManager::GameOver(bool isWon, float showDialogDelay) {
     if (!IsLevelRunning()) return;
     EndLevel(isWon);
+    if (!(showDialogDelay >= 0)) {  // a NaN wait would never end, and the screen would never open
+        Engine::Log::Warning("LevelManager.GameOver: the delay {} is not a number of seconds >= 0; using 0",
+                             showDialogDelay);
+        showDialogDelay = 0;
+    }
     StartRoutine("ShowGameOverScreen", ShowGameOverScreen(isWon, showDialogDelay));
 }
 

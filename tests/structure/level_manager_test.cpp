@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,16 @@ TEST_F(LevelManagerTest, GameOverScreenOpensAfterTheDelayInScaledSeconds) {
     EXPECT_TRUE(screens.empty());
     Step(2);
     EXPECT_EQ(screens, std::vector<std::string>{"won"});
+}
+
+TEST_F(LevelManagerTest, DelayThatIsNoNumberOfSecondsIsWarnedAboutAndTakenAsZero) {
+    LevelManager* manager = StartedLevel();
+    Step();
+    LogCapture log;
+    manager->GameOver(false, std::numeric_limits<float>::quiet_NaN());
+    Step(2);
+    EXPECT_EQ(screens, std::vector<std::string>{"lost"});
+    EXPECT_TRUE(log.HasWarning({"GameOver", "delay"}));
 }
 
 TEST_F(LevelManagerTest, GameOverDoesNothingUnlessTheLevelIsRunning) {
