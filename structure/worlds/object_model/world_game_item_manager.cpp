@@ -7,7 +7,8 @@
 namespace Keelwork::GameStructure::Worlds::ObjectModel {
 
 void WorldGameItemManager::OnSelectedChanged(World* newWorld, World* oldWorld) {
-    if (!Parent()) Players::ObjectModel::KeepSelectionInStep(&Players::ObjectModel::Player::SelectedWorld, newWorld->Number());
+    using Players::ObjectModel::Player;
+    if (!Parent()) Players::ObjectModel::KeepSelectionInStep(&Player::SelectedWorld, newWorld->Number());
     GameManager::SafeQueueMessage<Messages::WorldChangedMessage>(newWorld, oldWorld);
 }
 
