@@ -118,7 +118,8 @@ CommandResult Item(ScriptContext& context, const ScriptLine& line) {
         return CommandResult::BadInput("item number must be a whole number: " + line.words[2]);
     if (!GameManager::IsActive()) return CommandResult::Failed("there is no game manager holding the items");
     std::optional<Found> found = FindItem(*GameManager::Instance(), kind, static_cast<int>(*number));
-    if (!found) return CommandResult::BadInput("item kind must be Player, World, Level or Character, not '" + kind + "'");
+    if (!found)
+        return CommandResult::BadInput("item kind must be Player, World, Level or Character, not '" + kind + "'");
     if (!found->item) return CommandResult::Failed("there is no " + kind + " " + line.words[2]);
     PrintItem(context.out, *found->item, found->selected);
     return CommandResult::Ok();

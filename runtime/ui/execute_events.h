@@ -32,7 +32,7 @@ template <class Handler, class Call>
 bool Execute(GameObject* target, const char* hook, Call&& call) {
     if (!target || !target->ActiveInHierarchy()) return false;
     auto handlers = HandlersOn<Handler>(*target);
-    for (auto& [component, handler] : handlers) GuardedCall(*component, hook, [&] { call(*handler); });
+    for (auto& entry : handlers) GuardedCall(*entry.first, hook, [&] { call(*entry.second); });
     return !handlers.empty();
 }
 

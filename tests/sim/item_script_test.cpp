@@ -32,7 +32,9 @@ protected:
         return out.str();
     }
 
-    static bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+    static bool Has(const std::string& text, const std::string& line) {
+        return text.find(line + "\n") != std::string::npos;
+    }
 
     TempDir _data;
 };

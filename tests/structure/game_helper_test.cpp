@@ -106,7 +106,7 @@ TEST_F(GameHelperTest, WhereTheSelectedLevelStands) {
     manager->Worlds().GetItem(2)->SetIsUnlocked(true);
     EXPECT_TRUE(GameHelper::IsNextWorldUnlocked());
     manager->Worlds().SetSelected(2);
-    manager->SetLevels(*manager->Worlds().GetItem(2)->Levels());
+    ASSERT_EQ(&manager->Levels(), manager->Worlds().GetItem(2)->Levels()) << "the chosen world's levels are in use";
     manager->Levels().SetSelected(10);
     EXPECT_TRUE(GameHelper::IsCurrentLevelLastInGame());
     EXPECT_FALSE(GameHelper::IsNextWorldUnlocked());

@@ -72,7 +72,8 @@ TEST_F(GameItemAssetsTest, PicturesAreFoundByUseOrNameInTheLanguageAsked) {
     std::unique_ptr<Level> level = MakeLevel(3);
     level->LocalisableSprites() = {SpriteEntry(SpriteType::SelectionMenu, "", menu),
                                    SpriteEntry(SpriteType::InGame, "", inGame, inGameEnglish),
-                                   SpriteEntry(SpriteType::InGame, "", MakeSprite()),  // a later one of a type is not used
+                                   // A later entry of a type is never used.
+                                   SpriteEntry(SpriteType::InGame, "", MakeSprite()),
                                    SpriteEntry(SpriteType::Custom, "Icon", icon)};
     EXPECT_EQ(level->GetSpriteSelectionMenu(), menu);
     EXPECT_EQ(level->GetSpriteInGame(), inGameEnglish);  // the current language is English
@@ -157,7 +158,8 @@ TEST_F(GameItemAssetsTest, BadFieldsAreNamedWithTheFileAndUnknownOnesWarned) {
         {R"({"LocalisableName": 5})", false, "LocalisableName should be a text or an object"},
         {R"([1, 2])", false, "a game item configuration should be a JSON object"},
         {R"({"StartUnlocekd": true})", true, "Level/Level_3.json: unknown field StartUnlocekd ignored"},
-        {R"({"LocalisableName": {"IsLocalised": true, "Key": "x"}})", true, "unknown field LocalisableName.Key ignored"},
+        {R"({"LocalisableName": {"IsLocalised": true, "Key": "x"}})", true,
+         "unknown field LocalisableName.Key ignored"},
     };
     for (const Case& test : cases) {
         LogCapture log;

@@ -3,6 +3,7 @@
 // queries and the handler lists.
 
 #include "platform/engine/random.h"
+#include "structure/generic_game_items/components/generic_game_item_manager.h"
 #include "structure/levels/messages/level_messages.h"
 #include "structure/levels/object_model/level_game_item_manager.h"
 #include "structure/players/messages/player_messages.h"
@@ -115,7 +116,8 @@ TEST_F(GameItemManagerTest, ChangingTheSelectionAnnouncesItOnce) {
 TEST_F(GameItemManagerTest, SelectionKeepsThePlayersCopyInStep) {
     // The player stores "SelectedLevel" under the same key as the collection:
     // writing the player's preferences must not undo a selection.
-    GameManager* manager = MakeManager([](GameManager& m) { m.LevelSetupMode = GameManager::GameItemSetupMode::Automatic; });
+    GameManager* manager =
+        MakeManager([](GameManager& m) { m.LevelSetupMode = GameManager::GameItemSetupMode::Automatic; });
     manager->Levels().SetSelected(6);
     manager->Player()->UpdatePlayerPrefs();
     EXPECT_EQ(Prefs::GetInt("P0.SelectedLevel"), 6);
@@ -330,6 +332,25 @@ TEST_F(GameItemManagerTest, LoadingAgainReplacesTheItemsWithoutAnnouncingTheRest
     EXPECT_EQ(levels.Count(), 4);
     EXPECT_EQ(levels.Selected()->Number(), 3);
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(GameItemManagerTest, GenericItemsAreLoadedAtSetUpWhenAskedFor) {
+    using GenericGameItems::Components::GenericGameItemManager;
+    Write("GenericGameItem/GenericGameItem_2.json", R"({"ValueToUnlock": 75})");
+    MakeManager();
+    LogCapture log;
+    Engine::GameObject* object = Engine::GameObject::Create("Items");
+    object->SetActive(false);
+    auto* items = object->AddComponent<GenericGameItemManager>();
+    items->AutoCreateItems = true;
+    items->NumberOfItems = 3;
+    items->UnlockMode = GameItem::UnlockModeType::Coins;
+    object->SetActive(true);
+    ASSERT_EQ(items->GenericGameItems().Count(), 3);
+    EXPECT_EQ(items->GenericGameItems().GetItem(2)->ValueToUnlock(), 75) << "the asset's price, not CoinsToUnlock";
+    EXPECT_EQ(items->GenericGameItems().GetItem(2)->FullKey("Name"), "GGI2.Name");
+    EXPECT_TRUE(log.HasWarning({"The Load() valueToUnlock parameter no longer does anything"}));
+    EXPECT_TRUE(object->KeepAcrossLoads());
 }
 
 }  // namespace

@@ -190,7 +190,8 @@ TEST_F(GameItemTest, CoinsAndPointsNeverGoBelowZeroAndUnchangedValuesAreNotAnnou
          {"LevelCoinsChangedMessage: Level 3, New Coins 0, Old Coins 3"}},
         {"RemoveCoin on 0", 0, [](Level& l) { l.RemoveCoin(); }, 0, {}},
         {"AddCoins(0)", 7, [](Level& l) { l.AddCoins(0); }, 7, {}},
-        {"AddCoin", 7, [](Level& l) { l.AddCoin(); }, 8, {"LevelCoinsChangedMessage: Level 3, New Coins 8, Old Coins 7"}},
+        {"AddCoin", 7, [](Level& l) { l.AddCoin(); }, 8,
+         {"LevelCoinsChangedMessage: Level 3, New Coins 8, Old Coins 7"}},
         {"same coins", 7, [](Level& l) { l.SetCoins(7); }, 7, {}},
         // A wallet near the limit saturates instead of wrapping round.
         {"AddCoins past the limit", 2147483600, [](Level& l) { l.AddCoins(100); }, 2147483647,
@@ -228,7 +229,8 @@ TEST_F(GameItemTest, NothingIsAnnouncedBeforeInitialisationFinishes) {
     EXPECT_TRUE(Messages().empty());
     gun.AddCoin();
     EXPECT_EQ(Messages(),
-              std::vector<std::string>{"CoinsChangedMessage: GameItem Type Character, GameItem Number 2, New Coins 1, Old Coins 0"});
+              std::vector<std::string>{
+                  "CoinsChangedMessage: GameItem Type Character, GameItem Number 2, New Coins 1, Old Coins 0"});
 }
 
 TEST_F(GameItemTest, WithoutAGameManagerChangesAreKeptButNotAnnounced) {
@@ -273,7 +275,8 @@ TEST_F(GameItemTest, ObsoleteResourceArgumentOnlyWarns) {
     LogCapture log;
     Level level;
     level.Initialise(3, std::nullopt, std::nullopt, nullptr, 10, nullptr, {}, {}, true);
-    EXPECT_TRUE(log.HasWarning({"Obsolete in v4.4: The loadFromResources Initialise parameter no longer does anything."}));
+    EXPECT_TRUE(
+        log.HasWarning({"Obsolete in v4.4: The loadFromResources Initialise parameter no longer does anything."}));
     EXPECT_TRUE(level.IsInitialised());
 }
 

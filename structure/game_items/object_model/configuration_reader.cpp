@@ -48,7 +48,8 @@ void ConfigurationReader::Read(std::string_view field, bool& out) {
 
 void ConfigurationReader::Read(std::string_view field, int& out) {
     ReadPlain(field, out, [](const json& j) {
-        if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+        constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+        if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= kMax;
         if (!j.is_number_integer()) return false;
         const auto value = j.get<std::int64_t>();
         return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();

@@ -31,7 +31,8 @@ constexpr std::string_view kObsoleteInitialise =
 // wallet must not turn it negative.
 int SaturatingAdd(int value, int amount) {
     const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    constexpr std::int64_t kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(sum, kMin, kMax));
 }
 
 }  // namespace

@@ -47,7 +47,13 @@ public:
     using PlayerItem = Players::ObjectModel::Player;
 
     enum class UnlockModeType { Custom = 0, Completion = 1, Coins = 2 };
-    enum class LocalisablePrefabType { Custom = 0, SelectionMenu = 1, InGame = 2, UnlockWindow = 3, SelectionPreview = 4 };
+    enum class LocalisablePrefabType {
+        Custom = 0,
+        SelectionMenu = 1,
+        InGame = 2,
+        UnlockWindow = 3,
+        SelectionPreview = 4
+    };
     enum class LocalisableSpriteType { Custom = 0, SelectionMenu = 1, InGame = 2, UnlockWindow = 3 };
 
     // A template object of the item for one use; Name picks a Custom one.
@@ -157,7 +163,8 @@ public:
                                                     bool fallbackToDefault = true) const;
     std::shared_ptr<Engine::Sprite> GetSpriteSelectionMenu(Language language = std::nullopt,
                                                            bool fallbackToDefault = true) const;
-    std::shared_ptr<Engine::Sprite> GetSpriteInGame(Language language = std::nullopt, bool fallbackToDefault = true) const;
+    std::shared_ptr<Engine::Sprite> GetSpriteInGame(Language language = std::nullopt,
+                                                    bool fallbackToDefault = true) const;
     std::shared_ptr<Engine::Sprite> GetSpriteUnlockWindow(Language language = std::nullopt,
                                                           bool fallbackToDefault = true) const;
 

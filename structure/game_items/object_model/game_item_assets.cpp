@@ -47,8 +47,8 @@ const GameItem::LocalisablePrefab* GameItem::GetLocalisablePrefab(std::string_vi
 }
 
 const GameItem::LocalisablePrefab* GameItem::GetLocalisablePrefab(LocalisablePrefabType type) const {
-    auto* entry =
-        FindEntry(_localisablePrefabs, [&](const LocalisablePrefabEntry& e) { return e.LocalisablePrefabType == type; });
+    auto* entry = FindEntry(_localisablePrefabs,
+                            [&](const LocalisablePrefabEntry& e) { return e.LocalisablePrefabType == type; });
     return entry ? &entry->LocalisablePrefab : nullptr;
 }
 
@@ -58,8 +58,8 @@ const GameItem::LocalisableSprite* GameItem::GetLocalisableSprite(std::string_vi
 }
 
 const GameItem::LocalisableSprite* GameItem::GetLocalisableSprite(LocalisableSpriteType type) const {
-    auto* entry =
-        FindEntry(_localisableSprites, [&](const LocalisableSpriteEntry& e) { return e.LocalisableSpriteType == type; });
+    auto* entry = FindEntry(_localisableSprites,
+                            [&](const LocalisableSpriteEntry& e) { return e.LocalisableSpriteType == type; });
     return entry ? &entry->LocalisableSprite : nullptr;
 }
 
@@ -121,7 +121,8 @@ Engine::GameObject* GameItem::InstantiatePrefab(std::string_view customName, Eng
     return InstantiatePrefab(LocalisablePrefabType::Custom, parent, worldPositionStays, customName);
 }
 
-Engine::GameObject* GameItem::InstantiatePrefabSelectionMenu(Engine::GameObject* parent, bool worldPositionStays) const {
+Engine::GameObject* GameItem::InstantiatePrefabSelectionMenu(Engine::GameObject* parent,
+                                                             bool worldPositionStays) const {
     return InstantiatePrefab(LocalisablePrefabType::SelectionMenu, parent, worldPositionStays);
 }
 

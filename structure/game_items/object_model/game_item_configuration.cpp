@@ -6,8 +6,8 @@
 //     "LocalisableDescription": "A literal text",
 //     "StartUnlocked": false, "UnlockWithCoins": true, "UnlockWithCompletion": true, "ValueToUnlock": 200,
 //     "LocalisableSprites": [{"LocalisableSpriteType": "SelectionMenu", "Name": "",
-//                             "LocalisableSprite": {"Default": "Guns/Pistol",
-//                                                   "LocalisedObjects": [{"Language": "English", "Object": "Guns/Pistol_en"}]}}],
+//                             "LocalisableSprite": {"Default": "Guns/Pistol", "LocalisedObjects": [
+//                                 {"Language": "English", "Object": "Guns/Pistol_en"}]}}],
 //     "LocalisablePrefabs": [{"LocalisablePrefabType": "InGame", "LocalisablePrefab": "Guns/Pistol"}],
 //     "Variables": {"IntVariables": [{"Tag": "TotalZombies", "DefaultValue": 20}]}
 //   }

@@ -16,7 +16,9 @@ std::map<std::string, GameItemExtension::Factory, std::less<>>& Factories() {
 
 }  // namespace
 
-void GameItemExtension::Register(std::string type, Factory factory) { Factories()[std::move(type)] = std::move(factory); }
+void GameItemExtension::Register(std::string type, Factory factory) {
+    Factories()[std::move(type)] = std::move(factory);
+}
 
 std::shared_ptr<GameItemExtension> GameItemExtension::Create(const nlohmann::json& node, std::string_view source) {
     if (!node.is_object()) {

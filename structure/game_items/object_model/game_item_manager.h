@@ -243,7 +243,8 @@ private:
 
     std::unique_ptr<TItem> MakeFromAsset(int number) const {
         auto item = std::make_unique<TItem>();
-        if (!ManagerSupport::ReadConfigurationAsset(*item, TypeName, number)) return MakeInCode(number, 10, false, true);
+        if (!ManagerSupport::ReadConfigurationAsset(*item, TypeName, number))
+            return MakeInCode(number, 10, false, true);
         item->SetNumber(number);
         item->InitialiseNonScriptableObjectValues(nullptr, false);
         return item;

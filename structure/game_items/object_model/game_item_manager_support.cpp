@@ -20,13 +20,10 @@ bool ReadConfigurationAsset(GameItem& item, std::string_view typeName, int numbe
         if (auto resolved = Engine::Resources::ResolvePath(withExtension)) file = resolved->string();
         return Engine::LoadJson(withExtension);
     });
-    if (!node) {
-        // LoadJson has named a malformed file already; say what happens next.
-        if (!file.empty())
-            Engine::Log::Error("{}: {} {} is made with the defaults of a missing configuration", file, typeName, number);
-        return false;
-    }
-    if (item.ReadConfiguration(*node, file)) return true;
+    // A missing asset is normal; a malformed one (LoadJson or the reader has
+    // said why) is made like a missing one, which the log says too.
+    if (!node && file.empty()) return false;
+    if (node && item.ReadConfiguration(*node, file)) return true;
     Engine::Log::Error("{}: {} {} is made with the defaults of a missing configuration", file, typeName, number);
     return false;
 }

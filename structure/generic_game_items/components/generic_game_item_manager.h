@@ -12,11 +12,12 @@ namespace Keelwork::GameStructure::GenericGameItems::Components {
 class GenericGameItemManager : public GameObjects::Components::SingletonPersistant<GenericGameItemManager> {
     ZS_COMPONENT(GenericGameItemManager)
 public:
-    using Items = GameItems::ObjectModel::GameItemManager<ObjectModel::GenericGameItem, GameItems::ObjectModel::GameItem>;
+    using GameItem = GameItems::ObjectModel::GameItem;
+    using Items = GameItems::ObjectModel::GameItemManager<ObjectModel::GenericGameItem, GameItem>;
 
     bool AutoCreateItems = false;
     int NumberOfItems = 10;
-    GameItems::ObjectModel::GameItem::UnlockModeType UnlockMode = GameItems::ObjectModel::GameItem::UnlockModeType::Custom;
+    GameItem::UnlockModeType UnlockMode = GameItem::UnlockModeType::Custom;
     int CoinsToUnlock = 10;
 
     void Fields(Engine::FieldVisitor& v) override;

@@ -7,7 +7,8 @@
 namespace Keelwork::GameStructure::Levels::ObjectModel {
 
 void LevelGameItemManager::OnSelectedChanged(Level* newLevel, Level* oldLevel) {
-    if (!Parent()) Players::ObjectModel::KeepSelectionInStep(&Players::ObjectModel::Player::SelectedLevel, newLevel->Number());
+    using Players::ObjectModel::Player;
+    if (!Parent()) Players::ObjectModel::KeepSelectionInStep(&Player::SelectedLevel, newLevel->Number());
     GameManager::SafeQueueMessage<Messages::LevelChangedMessage>(newLevel, oldLevel);
 }
 

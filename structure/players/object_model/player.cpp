@@ -10,7 +10,8 @@ using namespace Players::Messages;
 
 void Player::SetCustomName(std::string name) {
     std::string old = std::exchange(_customName, std::move(name));
-    if (IsInitialised() && _customName != old) GameManager::SafeQueueMessage<CustomNameChangedMessage>(_customName, old);
+    if (IsInitialised() && _customName != old)
+        GameManager::SafeQueueMessage<CustomNameChangedMessage>(_customName, old);
 }
 
 void Player::SetLives(int lives) {
