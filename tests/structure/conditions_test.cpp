@@ -50,36 +50,30 @@ TEST_F(ConditionsTest, BuiltInConditionsAsATable) {
         Check check;
         bool expected;
     };
+    namespace C = Conditions;
     const Case cases[] = {
-        {"coins unlockable", [](auto* item) { return Conditions::CanUnlockWithCoins::EvaluateCondition(item, true); },
-         true},
+        {"coins unlockable", [](auto* item) { return C::CanUnlockWithCoins::EvaluateCondition(item, true); }, true},
         {"coins unlockable, asked false",
-         [](auto* item) { return Conditions::CanUnlockWithCoins::EvaluateCondition(item, false); }, false},
+         [](auto* item) { return C::CanUnlockWithCoins::EvaluateCondition(item, false); }, false},
         {"completion unlockable",
-         [](auto* item) { return Conditions::CanUnlockWithCompletion::EvaluateCondition(item, false); }, true},
+         [](auto* item) { return C::CanUnlockWithCompletion::EvaluateCondition(item, false); }, true},
         {"coins >= 5",
-         [](auto* item) {
-             return Conditions::Coins::EvaluateCondition(item, ComparisonTypeNumber::GreaterThanOrEqual, 5);
-         },
+         [](auto* item) { return C::Coins::EvaluateCondition(item, ComparisonTypeNumber::GreaterThanOrEqual, 5); },
          true},
-        {"coins < 5",
-         [](auto* item) { return Conditions::Coins::EvaluateCondition(item, ComparisonTypeNumber::LessThan, 5); },
+        {"coins < 5", [](auto* item) { return C::Coins::EvaluateCondition(item, ComparisonTypeNumber::LessThan, 5); },
          false},
-        {"score == 10",
-         [](auto* item) { return Conditions::Score::EvaluateCondition(item, ComparisonTypeNumber::Equal, 10); }, true},
+        {"score == 10", [](auto* item) { return C::Score::EvaluateCondition(item, ComparisonTypeNumber::Equal, 10); },
+         true},
         {"score != 10",
-         [](auto* item) { return Conditions::Score::EvaluateCondition(item, ComparisonTypeNumber::NotEqual, 10); },
-         false},
+         [](auto* item) { return C::Score::EvaluateCondition(item, ComparisonTypeNumber::NotEqual, 10); }, false},
         {"9 coins do not pay 10",
-         [](auto* item) { return Conditions::PlayerHasCoinsToUnlock::EvaluateCondition(item, false); }, true},
-        {"9 coins pay 10", [](auto* item) { return Conditions::PlayerHasCoinsToUnlock::EvaluateCondition(item, true); },
-         false},
-        {"selected by number", [&](auto* item) { return Conditions::Selected::EvaluateCondition(item, &namesake, true); },
+         [](auto* item) { return C::PlayerHasCoinsToUnlock::EvaluateCondition(item, false); }, true},
+        {"9 coins pay 10", [](auto* item) { return C::PlayerHasCoinsToUnlock::EvaluateCondition(item, true); }, false},
+        {"selected by number", [&](auto* item) { return C::Selected::EvaluateCondition(item, &namesake, true); },
          true},
-        {"not the selected one", [&](auto* item) { return Conditions::Selected::EvaluateCondition(item, first, false); },
-         true},
-        {"unlocked", [](auto* item) { return Conditions::Unlocked::EvaluateCondition(item, true); }, false},
-        {"locked", [](auto* item) { return Conditions::Unlocked::EvaluateCondition(item, false); }, true},
+        {"not the selected one", [&](auto* item) { return C::Selected::EvaluateCondition(item, first, false); }, true},
+        {"unlocked", [](auto* item) { return C::Unlocked::EvaluateCondition(item, true); }, false},
+        {"locked", [](auto* item) { return C::Unlocked::EvaluateCondition(item, false); }, true},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(test.check(&level), test.expected) << test.name;
@@ -96,9 +90,12 @@ TEST_F(ConditionsTest, NumbersCompareAsTheirComparisonSaysAndAnUnknownOneIsFalse
         bool five, four;  // 5 <comparison> 5, 4 <comparison> 5
     };
     const Case cases[] = {
-        {ComparisonTypeNumber::LessThan, false, true},           {ComparisonTypeNumber::LessThanOrEqual, true, true},
-        {ComparisonTypeNumber::Equal, true, false},              {ComparisonTypeNumber::GreaterThanOrEqual, true, false},
-        {ComparisonTypeNumber::GreaterThan, false, false},       {ComparisonTypeNumber::NotEqual, false, true},
+        {ComparisonTypeNumber::LessThan, false, true},
+        {ComparisonTypeNumber::LessThanOrEqual, true, true},
+        {ComparisonTypeNumber::Equal, true, false},
+        {ComparisonTypeNumber::GreaterThanOrEqual, true, false},
+        {ComparisonTypeNumber::GreaterThan, false, false},
+        {ComparisonTypeNumber::NotEqual, false, true},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(ConditionReference::EvaluateNumber(5, test.comparison, 5), test.five) << int(test.comparison);

@@ -13,8 +13,9 @@ bool ConditionReference::EvaluateNumber(int referenceNumber, ComparisonTypeNumbe
         case ComparisonTypeNumber::GreaterThan: return referenceNumber > value;
         case ComparisonTypeNumber::NotEqual: return referenceNumber != value;
     }
-    Engine::Log::Error("ConditionReference.EvaluateNumber: comparison {} is out of range (0 to 5); the condition is false",
-                       static_cast<int>(comparison));
+    Engine::Log::Error(
+        "ConditionReference.EvaluateNumber: comparison {} is out of range (0 to 5); the condition is false",
+        static_cast<int>(comparison));
     return false;
 }
 
