@@ -5,6 +5,7 @@
 #include "structure/game_items/components/abstract_classes/game_item_context_base_runnable.h"
 
 #include "platform/engine/registry.h"
+#include "runtime/scene/json_fields.h"
 #include "structure/characters/components/character_game_item_context.h"
 #include "structure/levels/components/level_game_item_context.h"
 #include "structure/players/components/player_game_item_context.h"
@@ -14,6 +15,7 @@
 #include "../support/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <vector>
 
@@ -176,6 +178,17 @@ TEST_F(GameItemContextTest, TemplateCopiesKeepTheirReferencesInside) {
     ASSERT_NE(copiedLabel, nullptr);
     EXPECT_EQ(copiedLabel->Context().ReferencedGameItemContextBase(), copy->GetComponent<LevelGameItemContext>());
     EXPECT_EQ(NumberOf(copiedLabel->GameItem()), 2);
+}
+
+TEST_F(GameItemContextTest, SceneFileSetsTheContextAndItsReferenceById) {
+    auto* card = Make<LevelGameItemContext>(ContextMode::ByNumber, 3);
+    auto* label = Make<LevelRuns>(ContextMode::Selected);
+    const auto settings =
+        nlohmann::json::parse(R"({"Context": {"ContextMode": 3, "ReferencedGameItemContextBase": "card"}})");
+    auto resolve = [&](const std::string& id) { return id == "card" ? &card->GetGameObject() : nullptr; };
+    Engine::ReadFields(*label, settings, resolve, "test");
+    EXPECT_EQ(label->Context().ContextMode(), ContextMode::Reference);
+    EXPECT_EQ(NumberOf(label->GameItem()), 3);
 }
 
 TEST_F(GameItemContextTest, PlainContextsAnswerTheirKindsCollectionOnlyOnceTheGameIsSetUp) {
