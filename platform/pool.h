@@ -15,6 +15,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +56,9 @@ private:
     GameObject* MakeCopy(const GameObject& prefab, const Vec3& position, const Quat& rotation);
     static void Prune(Entry& entry);
 
-    std::vector<Entry> _entries;
+    // A list: a copy switched on or off may spawn another template, adding an
+    // entry while the caller still holds its own.
+    std::list<Entry> _entries;
 };
 
 namespace Pools {

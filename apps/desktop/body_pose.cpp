@@ -18,14 +18,19 @@ bool Mentions(std::string text, std::string_view word) {
     return text.find(word) != std::string::npos;
 }
 
+// Only asked when the controller has it: reading a missing parameter logs a warning.
+bool Flag(const Engine::Animator& animator, const char* name) {
+    return animator.HasParameter(name) && animator.GetBool(name);
+}
+
 PoseState FromAnimator(const Engine::Animator& animator) {
     const std::string& state = animator.CurrentStateName();
     PoseState pose;
     pose.dead = Mentions(state, "dead") || Mentions(state, "die");
-    pose.attacking = Mentions(state, "attack") || animator.GetBool("Attacking");
-    pose.hit = Mentions(state, "hit") || animator.GetBool("HitReaction");
-    pose.running = Mentions(state, "run") || animator.GetBool("Run");
-    pose.walking = Mentions(state, "walk") || animator.GetBool("Walk");
+    pose.attacking = Mentions(state, "attack") || Flag(animator, "Attacking");
+    pose.hit = Mentions(state, "hit") || Flag(animator, "HitReaction");
+    pose.running = Mentions(state, "run") || Flag(animator, "Run");
+    pose.walking = Mentions(state, "walk") || Flag(animator, "Walk");
     return pose;
 }
 

@@ -90,7 +90,9 @@ void AddParticles(const std::vector<Engine::Particle>& particles, const CameraVi
                       glm::scale(Engine::Mat4(1), Engine::Vec3{particle.size, particle.size, 1}) *
                       glm::translate(Engine::Mat4(1), {-0.5f, -0.5f, 0});
         entry.color = particle.color;
-        entry.color.a *= std::clamp(particle.Remaining() / particle.lifetime, 0.0f, 1.0f);
+        // A particle with no lifetime is already over: 0/0 would give the driver a NaN alpha.
+        float left = particle.lifetime > 0 ? particle.Remaining() / particle.lifetime : 0.0f;
+        entry.color.a *= std::clamp(left, 0.0f, 1.0f);
         entry.texture = ParticleDot();
         entry.unlit = true;
         entry.distance = glm::distance(particle.position, view.position);

@@ -32,8 +32,9 @@ public:
     void Clear() { _particles.clear(); }
     // Ages and moves every particle by `dt`, dropping those past their life.
     void Advance(float dt);
-    // Particles due after `dt` more seconds at `perSecond`, keeping the fraction.
-    int Due(float perSecond, float dt);
+    // Particles due after `dt` more seconds at `perSecond`, keeping the fraction;
+    // never more than fit under `limit`.
+    int Due(float perSecond, float dt, int limit);
     void Add(const Particle& particle, int limit);
     float Uniform(float low, float high);
     Vec3 InsideBox(const Vec3& half);

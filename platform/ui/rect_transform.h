@@ -68,6 +68,7 @@ private:
     void AdoptTransformChanges();
     void WriteTransform();
     void SyncSubtree();
+    void SetLayoutValue(Vec2& field, Vec2 value);
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};

@@ -4,6 +4,8 @@
 #include "platform/engine/registry.h"
 #include "platform/log.h"
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -80,6 +82,11 @@ float AudioSource::Time() const {
 }
 
 void AudioSource::SetTime(float seconds) {
+    // A NaN would pass the clamp below and send the mixer reading outside the clip.
+    if (!std::isfinite(seconds)) {
+        Log::Warning("AudioSource on '{}': SetTime({}) is not a time; the position is kept", Name(), seconds);
+        return;
+    }
     AudioSystem* system = FindSystem();
     auto* voice = system ? system->MainVoice(*this) : nullptr;
     if (!voice) return;

@@ -1,5 +1,6 @@
 #include "platform/render/particles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -12,12 +13,14 @@ void ParticleBuffer::Advance(float dt) {
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
-int ParticleBuffer::Due(float perSecond, float dt) {
+int ParticleBuffer::Due(float perSecond, float dt, int limit) {
     _owed += std::max(perSecond, 0.0f) * dt;
     // A whole particle short by rounding alone still comes out.
     float whole = std::floor(_owed + 1e-4f);
     _owed = std::max(_owed - whole, 0.0f);
-    return static_cast<int>(whole);
+    // Those past the limit would be dropped anyway; a huge rate must not overflow the count.
+    float room = static_cast<float>(std::max(limit - Count(), 0));
+    return static_cast<int>(std::min(whole, room));
 }
 
 void ParticleBuffer::Add(const Particle& particle, int limit) {

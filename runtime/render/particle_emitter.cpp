@@ -31,7 +31,7 @@ void ParticleEmitter::Update() {
     _buffer.Advance(dt);
     if (!Emit) return;
     const Transform& transform = GetTransform();
-    int due = _buffer.Due(_buffer.Uniform(MinEmission, MaxEmission), dt);
+    int due = _buffer.Due(_buffer.Uniform(MinEmission, MaxEmission), dt, MaxParticles);
     for (int i = 0; i < due; ++i) {
         Particle particle;
         particle.position = transform.Position();

@@ -80,7 +80,8 @@ void ParticleSystem::Update() {
     float dt = Time::DeltaTime();
     _buffer.Advance(dt);
     if (!_playing) return;
-    int due = IsEmitting() ? _buffer.Due(RateOverTime, std::min(dt, Main.Loop ? dt : Main.Duration - _time)) : 0;
+    float emitting = std::min(dt, Main.Loop ? dt : Main.Duration - _time);
+    int due = IsEmitting() ? _buffer.Due(RateOverTime, emitting, Main.MaxParticles) : 0;
     _time += dt;
     for (int i = 0; i < due; ++i) {
         Particle particle;

@@ -18,33 +18,17 @@ void RectTransform::Fields(FieldVisitor& v) {
 }
 
 // Layout groups set these every frame; unchanged values cost nothing.
-void RectTransform::SetAnchorMin(Vec2 value) {
-    if (value == _anchorMin) return;
+void RectTransform::SetLayoutValue(Vec2& field, Vec2 value) {
+    if (value == field) return;
     AdoptTransformChanges();
-    _anchorMin = value;
+    field = value;
     SyncSubtree();
 }
 
-void RectTransform::SetAnchorMax(Vec2 value) {
-    if (value == _anchorMax) return;
-    AdoptTransformChanges();
-    _anchorMax = value;
-    SyncSubtree();
-}
-
-void RectTransform::SetPivot(Vec2 value) {
-    if (value == _pivot) return;
-    AdoptTransformChanges();
-    _pivot = value;
-    SyncSubtree();
-}
-
-void RectTransform::SetSizeDelta(Vec2 value) {
-    if (value == _sizeDelta) return;
-    AdoptTransformChanges();
-    _sizeDelta = value;
-    SyncSubtree();
-}
+void RectTransform::SetAnchorMin(Vec2 value) { SetLayoutValue(_anchorMin, value); }
+void RectTransform::SetAnchorMax(Vec2 value) { SetLayoutValue(_anchorMax, value); }
+void RectTransform::SetPivot(Vec2 value) { SetLayoutValue(_pivot, value); }
+void RectTransform::SetSizeDelta(Vec2 value) { SetLayoutValue(_sizeDelta, value); }
 
 // An explicit position wins over one written to the Transform before it.
 void RectTransform::SetAnchoredPosition(Vec2 value) {

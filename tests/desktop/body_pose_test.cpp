@@ -1,6 +1,7 @@
 #include "apps/desktop/body_pose.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,23 @@ TEST(BodyPose, AnimatorParametersPoseEveryPartAboutTheAnimatorsObject) {
     Engine::Vec3 posedHead = Engine::Vec3(Desktop::PosedModel(body, model) * Engine::Vec4(0, 0, 0, 1));
     EXPECT_GT(posedHead.z, 0.3f);
     EXPECT_NEAR(posedHead.x, 5, 1e-4);  // turned about the zombie's feet, not the world's origin
+}
+
+// A controller need not have the parameters the drawing looks at; asking must not fill the log.
+TEST(BodyPose, ParametersTheControllerLacksAreNotAskedFor) {
+    Engine::World world;
+    auto controller = Engine::AnimatorController::FromJson(R"({
+        "Parameters": [{"Name": "Speed", "Type": "Float"}],
+        "States": [{"Name": "Walk"}]
+    })", "walker");
+    ASSERT_TRUE(controller);
+    Engine::GameObject* walker = Engine::GameObject::Create("walker");
+    walker->AddComponent<Engine::Animator>()->SetController(controller);
+    LogCapture log;
+    Desktop::PosedBody body = Desktop::ReadPose(*walker, 0);
+    EXPECT_TRUE(body.state.walking);
+    EXPECT_FALSE(body.state.attacking);
+    EXPECT_TRUE(log.Warnings().empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 using namespace Engine;
@@ -78,6 +79,20 @@ TEST_F(AudioSourceTest, LoopWrapsAndStopOrPauseSilence) {
     source->Stop();
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_FLOAT_EQ(source->Time(), 0);
+}
+
+TEST_F(AudioSourceTest, SetTimeClampsToTheClipAndRefusesNonNumbers) {
+    source->Loop = true;
+    source->Play();
+    source->SetTime(0.25f);
+    EXPECT_NEAR(source->Time(), 0.25f, 1e-6f);
+    source->SetTime(-3);
+    EXPECT_FLOAT_EQ(source->Time(), 0);
+    source->SetTime(0.25f);
+    LogCapture log;
+    source->SetTime(std::nanf(""));
+    EXPECT_NEAR(source->Time(), 0.25f, 1e-6f);  // the mixer must never see a NaN position
+    EXPECT_TRUE(log.HasWarning({"'speaker'", "SetTime"}));
 }
 
 TEST_F(AudioSourceTest, OneShotsLayerOverTheClipAndStopWithIt) {

@@ -29,6 +29,19 @@ public:
 };
 ZS_REGISTER_COMPONENT(PoolListener);
 
+// Spawns another template from the same pool when switched on, as an enemy bringing its own effect.
+class SpawnsCompanion : public Behaviour {
+    ZS_COMPONENT(SpawnsCompanion)
+public:
+    Ref<GameObject> Companion;
+    GameObject* spawnedCompanion = nullptr;
+    void Fields(FieldVisitor& v) override { ZS_FIELD(v, Companion); }
+    void OnEnable() override {
+        if (Companion) spawnedCompanion = Pools::Get("SpawnedEnemy").Spawn(*Companion, {}, Quat{1, 0, 0, 0});
+    }
+};
+ZS_REGISTER_COMPONENT(SpawnsCompanion);
+
 class PoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -101,6 +114,24 @@ TEST_F(PoolTest, ForeignTwiceDespawnedOrDestroyedCopiesAreHandled) {
     EXPECT_NE(fresh, nullptr);
     EXPECT_EQ(pool.WaitingCount(*zombie), 0);
     EXPECT_EQ(pool.SpawnedCount(*zombie), 1);
+}
+
+TEST_F(PoolTest, ACopySpawningAnotherTemplateWhenSwitchedOnStaysTracked) {
+    GameObject* effect = GameObject::Create("Effect");
+    effect->SetActive(false);
+    GameObject* leader = GameObject::Create("Leader");
+    leader->AddComponent<SpawnsCompanion>()->Companion = effect;
+    leader->SetActive(false);
+    SpawnPool& pool = Pools::Get("SpawnedEnemy");
+    pool.Spawn(*zombie, {}, Quat{1, 0, 0, 0});
+    GameObject* one = pool.Spawn(*leader, {}, Quat{1, 0, 0, 0});
+    GameObject* companion = one->GetComponent<SpawnsCompanion>()->spawnedCompanion;
+    ASSERT_NE(companion, nullptr);
+    EXPECT_TRUE(pool.IsSpawned(one));
+    EXPECT_TRUE(pool.IsSpawned(companion));
+    EXPECT_EQ(pool.SpawnedCount(*leader), 1);
+    EXPECT_TRUE(pool.Despawn(one));
+    EXPECT_EQ(pool.WaitingCount(*leader), 1);
 }
 
 }  // namespace

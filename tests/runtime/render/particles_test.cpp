@@ -93,4 +93,19 @@ TEST_F(ParticlesTest, EmitterEmitsAtItsRateWhileEmitIsOn) {
     EXPECT_EQ(emitter->ParticleCount(), 0);
 }
 
+// A rate far past what fits in a frame fills the system up to its cap, no further and no less.
+TEST_F(ParticlesTest, HugeRatesFillUpToTheCap) {
+    ParticleSystem* system = Burst("flood");
+    system->Main.Loop = true;
+    system->Main.MaxParticles = 10;
+    system->RateOverTime = 1e12f;
+    auto* emitter = GameObject::Create("smoke")->AddComponent<ParticleEmitter>();
+    emitter->MinEmission = emitter->MaxEmission = 1e12f;
+    emitter->MaxParticles = 7;
+    system->Play();
+    Run(kFrame);
+    EXPECT_EQ(system->ParticleCount(), 10);
+    EXPECT_EQ(emitter->ParticleCount(), 7);
+}
+
 }  // namespace
