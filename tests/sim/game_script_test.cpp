@@ -121,6 +121,18 @@ TEST_F(GameScriptTest, ScriptWatchesTheDisplayAndVolumeMessages) {
               "message BackgroundVolumeChangedMessage: BackgroundVolumeChangedMessage Old: 1, New: 0.25\n");
 }
 
+// A watch left on by one run of the application is no watch in the next.
+TEST_F(GameScriptTest, EachStartWatchesMessagesAfresh) {
+    ASSERT_EQ(Start("messages on\nquit\n").exitCode, 0);
+    Run run = Start(
+        "messages on\n"
+        "call GameManager SetBackGroundAudioVolume 0.25\n"
+        "frames 1\n"
+        "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "message BackgroundVolumeChangedMessage: BackgroundVolumeChangedMessage Old: 1, New: 0.25\n");
+}
+
 TEST_F(GameScriptTest, LevelIsReachedThroughTheLoadingSceneAndMenusDirectly) {
     Run run = Start(
         "goto MainMenu\n"
