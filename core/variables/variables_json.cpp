@@ -30,7 +30,7 @@ bool ReadValue(const json& j, int& out) {
 }
 // A number beyond the float range would read as infinity.
 bool ReadValue(const json& j, float& out) {
-    if (!j.is_number() || !std::isfinite(static_cast<float>(j.get<double>()))) return false;
+    if (!j.is_number() || !(std::abs(j.get<double>()) <= std::numeric_limits<float>::max())) return false;
     out = j.get<float>();
     return true;
 }
