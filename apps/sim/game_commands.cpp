@@ -58,8 +58,9 @@ constexpr std::array kCatalogue{
     Game::Characters::Messages::CharacterChangedMessage::StaticName(),
 };
 
-// Prints what it hears on the stream the script writes to.
-struct MessagePrinter {
+// Prints what it hears on the stream the script writes to. One per world: it
+// goes with the world, and so with the game manager whose bus it listens to.
+struct MessagePrinter : Engine::Subsystem {
     std::ostream* out = nullptr;
     bool listening = false;
     bool Print(BaseMessage& message) {
@@ -67,11 +68,6 @@ struct MessagePrinter {
         return false;
     }
 };
-
-MessagePrinter& Printer() {
-    static MessagePrinter printer;
-    return printer;
-}
 
 CommandResult Goto(ScriptContext& context, const ScriptLine& line) {
     if (!GameManager::IsActive()) return CommandResult::Failed("there is no game manager to load scenes with");
@@ -86,7 +82,7 @@ CommandResult Messages(ScriptContext& context, const ScriptLine& line) {
     const std::string& state = line.words[1];
     if (state != "on" && state != "off") return CommandResult::BadInput("usage: messages on|off");
     if (!GameManager::IsActive()) return CommandResult::Failed("there is no game manager, so there is no bus to watch");
-    MessagePrinter& printer = Printer();
+    auto& printer = context.simulator.GetWorld().Get<MessagePrinter>();
     printer.out = &context.out;
     bool on = state == "on";
     if (on == printer.listening) return CommandResult::Ok();

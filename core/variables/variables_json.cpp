@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Keelwork::Variables::ObjectModel {
@@ -18,13 +20,20 @@ using nlohmann::json;
 
 bool ReadValue(const json& j, bool& out) { return j.is_boolean() && (out = j.get<bool>(), true); }
 bool ReadValue(const json& j, int& out) {
+    // Unsigned first: a value above the signed 64-bit range would wrap when read signed.
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
     if (!j.is_number_integer()) return false;
     const auto value = j.get<std::int64_t>();
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
     out = static_cast<int>(value);
     return true;
 }
-bool ReadValue(const json& j, float& out) { return j.is_number() && (out = j.get<float>(), true); }
+// A number beyond the float range would read as infinity.
+bool ReadValue(const json& j, float& out) {
+    if (!j.is_number() || !(std::abs(j.get<double>()) <= std::numeric_limits<float>::max())) return false;
+    out = j.get<float>();
+    return true;
+}
 bool ReadValue(const json& j, std::string& out) { return j.is_string() && (out = j.get<std::string>(), true); }
 
 template <int N, class Vec>
@@ -32,8 +41,7 @@ bool ReadVector(const json& j, Vec& out) {
     if (!j.is_array() || j.size() != N) return false;
     Vec parsed(0);
     for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number()) return false;
-        parsed[i] = j[i].get<float>();
+        if (!ReadValue(j[i], parsed[i])) return false;
     }
     out = parsed;
     return true;

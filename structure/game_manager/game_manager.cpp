@@ -19,7 +19,6 @@ GameManager::GameManager()
     : _players(std::make_unique<PlayerGameItemManager>()),
       _worlds(std::make_unique<WorldGameItemManager>()),
       _allLevels(std::make_unique<LevelGameItemManager>()),
-      _levels(_allLevels.get()),
       _characters(std::make_unique<CharacterGameItemManager>()) {}
 
 GameManager::~GameManager() = default;
@@ -66,7 +65,6 @@ void GameManager::GameSetup() {
     SetupPlayers();
     _worlds = std::make_unique<WorldGameItemManager>();
     _allLevels = std::make_unique<LevelGameItemManager>();
-    _levels = _allLevels.get();
     _characters = std::make_unique<CharacterGameItemManager>();
     ReplaceObsoleteSwitches();
     SetupWorldsAndLevels();

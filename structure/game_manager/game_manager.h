@@ -105,12 +105,15 @@ public:
     // source; when all are busy a new source joins the pool.
     void PlayEffect(const Engine::AudioClipPtr& clip, float pitchLow = 1, float pitchHigh = 1);
 
-    // The item collections. Levels is the collection in use: all levels, or
-    // the selected world's.
+    // The item collections. Levels is the collection in use: the selected
+    // world's, or all levels when no world holds any. Found on every call, so
+    // it never outlives a world reloaded or given new levels.
     PlayerGameItemManager& Players() { return *_players; }
     WorldGameItemManager& Worlds() { return *_worlds; }
-    LevelGameItemManager& Levels() { return *_levels; }
-    void SetLevels(LevelGameItemManager& levels) { _levels = &levels; }
+    LevelGameItemManager& Levels() {
+        const GameStructure::Worlds::ObjectModel::World* world = _worlds->Selected();
+        return world && world->Levels() ? *world->Levels() : *_allLevels;
+    }
     CharacterGameItemManager& Characters() { return *_characters; }
 
     GameStructure::Players::ObjectModel::Player* Player() const { return _players->Selected(); }
@@ -192,7 +195,6 @@ private:
     std::unique_ptr<PlayerGameItemManager> _players;
     std::unique_ptr<WorldGameItemManager> _worlds;
     std::unique_ptr<LevelGameItemManager> _allLevels;  // used when there are no worlds
-    LevelGameItemManager* _levels;
     std::unique_ptr<CharacterGameItemManager> _characters;
     Engine::Vec2 _resolution{0};
     Engine::DeviceOrientation _orientation = Engine::DeviceOrientation::Unknown;

@@ -100,8 +100,6 @@ void GameManager::SetupLevelsOfWorlds() {
                    kLevelSpecifiedError);
         _worlds->Items()[static_cast<std::size_t>(position)]->SetLevels(std::move(levels));
     }
-    if (Worlds::ObjectModel::World* selected = _worlds->Selected(); selected && selected->Levels())
-        _levels = selected->Levels();
 }
 
 void GameManager::SetupCharacters() {

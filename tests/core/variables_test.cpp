@@ -83,8 +83,9 @@ TEST_F(VariablesTest, ReadFromConfigurationJson) {
     const auto config = nlohmann::json::parse(R"({
         "IntVariables": [{"Tag": "HeadShots", "DefaultValue": 0, "PersistChanges": true,
                           "Name": {"IsLocalised": true, "Data": "Variable.HeadShots"}, "Category": "Level"},
-                         {"Tag": "Bad", "DefaultValue": "many"}],
-        "FloatVariables": [{"Tag": "Damage", "DefaultValue": 0.8}],
+                         {"Tag": "Bad", "DefaultValue": "many"},
+                         {"Tag": "Huge", "DefaultValue": 18446744073709551615}],
+        "FloatVariables": [{"Tag": "Damage", "DefaultValue": 0.8}, {"Tag": "Far", "DefaultValue": 1e39}],
         "Vector3Variables": [{"Tag": "Aim", "DefaultValue": [1, 2, 3]}],
         "StringVariables": "not a list"
     })");
@@ -96,6 +97,10 @@ TEST_F(VariablesTest, ReadFromConfigurationJson) {
     EXPECT_EQ(variables.GetInt("HeadShots")->Name().Data(), "Variable.HeadShots");
     EXPECT_EQ(variables.GetInt("HeadShots")->Category(), "Level");
     EXPECT_EQ(variables.GetInt("Bad")->DefaultValue(), 0);
+    // Numbers out of the type's range are bad values, not wrapped or infinite ones.
+    EXPECT_EQ(variables.GetInt("Huge")->DefaultValue(), 0);
+    EXPECT_FLOAT_EQ(variables.GetFloat("Far")->DefaultValue(), 0);
+    EXPECT_TRUE(log.HasError({"Level\\Level_1", "FloatVariables", "DefaultValue"}));
     EXPECT_FLOAT_EQ(variables.GetFloat("Damage")->Value, 0.8f);
     EXPECT_EQ(variables.GetVector3("Aim")->DefaultValue(), Engine::Vec3(1, 2, 3));
     EXPECT_TRUE(variables.StringVariables().empty());

@@ -1,49 +1,19 @@
 // The game as the simulator runs it: opened at "GameConfig", counted, saved,
 // watched and moved through scenes by scripts.
 
-#include "apps/sim/simulator.h"
-#include "platform/data_dir.h"
 #include "platform/prefs.h"
-
-#include "tests/support/temp_dir.h"
-
-#include <gtest/gtest.h>
+#include "tests/sim/script_start_fixture.h"
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sstream>
 #include <string>
 
 namespace {
 
-class GameScriptTest : public ::testing::Test {
+class GameScriptTest : public ScriptStartTest {
 protected:
-    ~GameScriptTest() override {
-        Engine::Prefs::Close();
-        Engine::DataDir::SetPath({});
-    }
-
-    struct Run {
-        int exitCode;
-        std::string out;
-        std::string err;
-    };
-    // One start of the application on this test's data folder, to its end.
-    Run Start(const std::string& script) {
-        SimOptions options;
-        options.dataDir = _data.Path().string();
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        int exitCode = 0;
-        {
-            Simulator simulator(options);
-            exitCode = simulator.RunScript(in, out, err);
-        }
-        return {exitCode, out.str(), err.str()};
-    }
-
     std::unique_ptr<Engine::PreferenceStore> Disk() const {
         return std::make_unique<Engine::PreferenceStore>(_data / "prefs.db");
     }
@@ -51,8 +21,6 @@ protected:
     static bool Contains(const std::string& text, const std::string& part) {
         return text.find(part) != std::string::npos;
     }
-
-    TempDir _data;
 };
 
 TEST_F(GameScriptTest, EachStartIsCountedAndSavedAtQuit) {
@@ -119,6 +87,18 @@ TEST_F(GameScriptTest, ScriptWatchesTheDisplayAndVolumeMessages) {
               "message ResolutionChangedMessage: ResolutionChangedMessage Old: (1280.0, 720.0), New: (720.0, 1280.0)\n"
               "message DeviceOrientationChangedMessage: DeviceOrientationChangedMessage Old: Unknown, New: Portrait\n"
               "message BackgroundVolumeChangedMessage: BackgroundVolumeChangedMessage Old: 1, New: 0.25\n");
+}
+
+// A watch left on by one run of the application is no watch in the next.
+TEST_F(GameScriptTest, EachStartWatchesMessagesAfresh) {
+    ASSERT_EQ(Start("messages on\nquit\n").exitCode, 0);
+    Run run = Start(
+        "messages on\n"
+        "call GameManager SetBackGroundAudioVolume 0.25\n"
+        "frames 1\n"
+        "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "message BackgroundVolumeChangedMessage: BackgroundVolumeChangedMessage Old: 1, New: 0.25\n");
 }
 
 TEST_F(GameScriptTest, LevelIsReachedThroughTheLoadingSceneAndMenusDirectly) {

@@ -1,42 +1,24 @@
 // The game items as a script sees them: a fresh game's unlocks, a level
 // opened by completing the one before, and what the next start reads back.
 
-#include "apps/sim/simulator.h"
-#include "platform/data_dir.h"
-#include "platform/prefs.h"
+#include "tests/sim/script_start_fixture.h"
 
-#include "tests/support/temp_dir.h"
-
-#include <gtest/gtest.h>
-
-#include <sstream>
 #include <string>
 
 namespace {
 
-class ItemScriptTest : public ::testing::Test {
+class ItemScriptTest : public ScriptStartTest {
 protected:
-    ~ItemScriptTest() override {
-        Engine::Prefs::Close();
-        Engine::DataDir::SetPath({});
-    }
-
     // One start of the game on this test's data folder; answers what it printed.
     std::string Start(const std::string& script) {
-        SimOptions options;
-        options.dataDir = _data.Path().string();
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Simulator simulator(options);
-        EXPECT_EQ(simulator.RunScript(in, out, err), 0) << err.str();
-        return out.str();
+        Run run = ScriptStartTest::Start(script);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run.out;
     }
 
     static bool Has(const std::string& text, const std::string& line) {
         return text.find(line + "\n") != std::string::npos;
     }
-
-    TempDir _data;
 };
 
 TEST_F(ItemScriptTest, FreshGameCompletionAndRestart) {
@@ -77,13 +59,9 @@ TEST_F(ItemScriptTest, BadItemRequestsAreReported) {
         {"item Level 11", 1, "there is no Level 11"},
     };
     for (const Case& test : cases) {
-        SimOptions options;
-        options.dataDir = _data.Path().string();
-        std::istringstream in(std::string(test.line) + "\nquit\n");
-        std::ostringstream out, err;
-        Simulator simulator(options);
-        EXPECT_EQ(simulator.RunScript(in, out, err), test.exitCode) << test.line;
-        EXPECT_NE(err.str().find(test.message), std::string::npos) << err.str();
+        Run run = ScriptStartTest::Start(std::string(test.line) + "\nquit\n");
+        EXPECT_EQ(run.exitCode, test.exitCode) << test.line;
+        EXPECT_NE(run.err.find(test.message), std::string::npos) << run.err;
     }
 }
 

@@ -1,40 +1,14 @@
 // Scripts that play the game's own level scenes through the level manager.
 
-#include "apps/sim/simulator.h"
-#include "platform/data_dir.h"
-#include "platform/prefs.h"
+#include "tests/sim/script_start_fixture.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/temp_dir.h"
 
-#include <gtest/gtest.h>
-
-#include <sstream>
 #include <string>
 
 namespace {
 
-class LevelScriptTest : public ::testing::Test {
+class LevelScriptTest : public ScriptStartTest {
 protected:
-    ~LevelScriptTest() override {
-        Engine::Prefs::Close();
-        Engine::DataDir::SetPath({});
-    }
-
-    struct Run {
-        int exitCode;
-        std::string out;
-        std::string err;
-    };
-    Run Start(const std::string& script) {
-        SimOptions options;
-        options.dataDir = _data.Path().string();
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Simulator simulator(options);
-        const int exitCode = simulator.RunScript(in, out, err);
-        return {exitCode, out.str(), err.str()};
-    }
-
     // The value of `key` in the store's dump that starts at `from`.
     static std::string PrefAfter(const std::string& out, std::size_t from, const std::string& key) {
         const std::size_t at = out.find(key + "\tint\t", from);
@@ -42,8 +16,6 @@ protected:
         const std::size_t value = at + key.size() + 5;
         return out.substr(value, out.find('\n', value) - value);
     }
-
-    TempDir _data;
 };
 
 TEST_F(LevelScriptTest, PausedResumedAndLostLevelIsCountedAndTheTimeScaleComesBack) {

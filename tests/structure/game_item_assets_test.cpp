@@ -151,6 +151,7 @@ TEST_F(GameItemAssetsTest, BadFieldsAreNamedWithTheFileAndUnknownOnesWarned) {
         {R"({"ValueToUnlock": "ten"})", false, "ValueToUnlock should be a whole number"},
         {R"({"ValueToUnlock": 4294967296})", false, "ValueToUnlock should be a whole number"},
         {R"({"Star1Target": "x"})", false, "Star1Target should be a number"},
+        {R"({"TimeTarget": 1e39})", false, "TimeTarget should be a number"},
         {R"({"LocalisableSprites": [{"LocalisableSpriteType": "Big"}]})", false,
          "LocalisableSprites[0].LocalisableSpriteType should be one of Custom (0)"},
         {R"({"LocalisableSprites": [{"LocalisableSpriteType": 9}]})", false, "LocalisableSpriteType should be one of"},

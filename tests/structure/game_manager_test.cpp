@@ -191,6 +191,27 @@ TEST_F(GameManagerTest, WorldsGetTheirLevelRangesAndLevelsIsTheSelectedWorlds) {
     EXPECT_EQ(&manager->Levels(), manager->Worlds().Selected()->Levels());
 }
 
+// The levels in use go with the world that holds them: reloading the worlds,
+// or giving the selected one new levels, must not leave Levels on freed ones.
+TEST_F(GameManagerTest, LevelsNeverOutliveTheWorldThatHeldThem) {
+    GameManager* manager = MakeManager([](GameManager& m) {
+        m.WorldSetupMode = Mode::Automatic;
+        m.NumberOfAutoCreatedWorlds = 2;
+        m.WorldLevelNumbers = {{1, 5}, {6, 10}};
+        m.LevelSetupMode = Mode::Automatic;
+    });
+    auto replacement = std::make_unique<LevelGameItemManager>();
+    replacement->LoadAutomatic(1, 2, 10, false, false);
+    LevelGameItemManager* given = replacement.get();
+    manager->Worlds().Selected()->SetLevels(std::move(replacement));
+    EXPECT_EQ(&manager->Levels(), given);
+
+    const LevelGameItemManager* old = &manager->Levels();
+    manager->Worlds().LoadAutomatic(1, 2, 10, false, false);
+    EXPECT_NE(&manager->Levels(), old);
+    EXPECT_EQ(manager->Levels().Count(), 0);
+}
+
 TEST_F(GameManagerTest, WorldWithoutALevelRangeIsAConfigurationErrorNotACrash) {
     LogCapture log;
     GameManager* manager = MakeManager([](GameManager& m) {

@@ -57,7 +57,10 @@ void ConfigurationReader::Read(std::string_view field, int& out) {
 }
 
 void ConfigurationReader::Read(std::string_view field, float& out) {
-    ReadPlain(field, out, [](const json& j) { return j.is_number() && std::isfinite(j.get<double>()); }, "a number");
+    // Finite as a float: a larger number would read as infinity.
+    ReadPlain(field, out, [](const json& j) {
+        return j.is_number() && std::abs(j.get<double>()) <= std::numeric_limits<float>::max();
+    }, "a number");
 }
 
 void ConfigurationReader::Read(std::string_view field, std::string& out) {

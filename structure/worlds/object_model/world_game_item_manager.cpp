@@ -9,10 +9,6 @@ namespace Keelwork::GameStructure::Worlds::ObjectModel {
 void WorldGameItemManager::OnSelectedChanged(World* newWorld, World* oldWorld) {
     using Players::ObjectModel::Player;
     if (!Parent()) Players::ObjectModel::KeepSelectionInStep(&Player::SelectedWorld, newWorld->Number());
-    // The game's level collection in use is the selected world's: the level
-    // menus and the completion rules must see the theme just chosen.
-    if (GameManager::IsActive() && &GameManager::Instance()->Worlds() == this && newWorld->Levels())
-        GameManager::Instance()->SetLevels(*newWorld->Levels());
     GameManager::SafeQueueMessage<Messages::WorldChangedMessage>(newWorld, oldWorld);
 }
 
