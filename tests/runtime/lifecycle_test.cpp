@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <string>
@@ -43,6 +44,13 @@ public:
         GameObject::Create("late")->AddComponent<Recorder>()->Label = "late";
     }
     bool spawned = false;
+};
+
+// Leaves debris behind when it goes, as effects do.
+class Debris : public Behaviour {
+    ZS_COMPONENT(Debris)
+public:
+    void OnDestroy() override { GameObject::Create("debris")->AddComponent<Recorder>()->Label = "debris"; }
 };
 
 class Faulty : public Behaviour {
@@ -120,6 +128,30 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(Take(), (Events{"r:OnDisable", "r:OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentAndItsObjectInOneFrameEndsItOnce) {
+    for (bool componentFirst : {true, false}) {
+        GameObject* object = GameObject::Create("a");
+        auto* recorder = object->AddComponent<Recorder>();
+        world.Step(0.02f);
+        Take();
+        if (componentFirst) Destroy(recorder);
+        Destroy(object);
+        if (!componentFirst) Destroy(recorder);
+        world.Step(0.02f);
+        EXPECT_EQ(Take(), (Events{"r:OnDisable", "r:OnDestroy"})) << "component first: " << componentFirst;
+    }
+}
+
+TEST_F(LifecycleTest, ObjectsMadeByOnDestroyAtShutdownAreDestroyedToo) {
+    {
+        World shortLived;
+        for (int i = 0; i < 40; ++i) GameObject::Create("wreck")->AddComponent<Debris>();
+        Take();
+    }
+    Events events = Take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "debris:OnDestroy"), 40);
 }
 
 TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
