@@ -1,8 +1,10 @@
 #include "platform/engine.h"
 #include "platform/resources.h"
+#include "runtime/scene/scene_file.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -175,6 +177,23 @@ TEST_F(SceneTest, MalformedSceneContentIsLoggedAndSkipped) {
     EXPECT_TRUE(logs.HasError({"NoSuchComponent"}));
     EXPECT_TRUE(logs.HasError({"Probe.Count"}));
     EXPECT_TRUE(logs.HasError({"not a JSON object"}));
+}
+
+TEST_F(SceneTest, SettingsOfTheWrongJsonTypeAreLoggedNotThrown) {
+    const char* cases[] = {
+        R"([{ "name": 5, "components": [{ "type": "Probe" }] }])",
+        R"([{ "name": "Typed", "components": [{ "type": 7 }] }])",
+        R"([{ "name": "Kept", "keepAcrossLoads": "yes" }])",
+        R"([{ "name": ["x"], "position": "here" }])",
+        R"([{ "template": "Templates/Pair", "name": 3 }])",
+    };
+    for (const char* text : cases) {
+        LogCapture logs;
+        std::vector<GameObject*> roots;
+        EXPECT_NO_THROW(roots = SceneFile::BuildObjects(nlohmann::json::parse(text), "cases")) << text;
+        EXPECT_EQ(roots.size(), 1u) << text;
+        EXPECT_FALSE(logs.Errors().empty()) << text;
+    }
 }
 
 TEST_F(SceneTest, TemplatePathsMayNotLeaveTheResources) {
