@@ -196,6 +196,16 @@ TEST_F(SceneTest, SettingsOfTheWrongJsonTypeAreLoggedNotThrown) {
     }
 }
 
+TEST_F(SceneTest, TemplatesThatIncludeThemselvesAreRefused) {
+    LogCapture logs;
+    EXPECT_EQ(LoadTemplate("Templates/Self"), nullptr);
+    GameObject* loop = LoadTemplate("Templates/LoopA");
+    ASSERT_NE(loop, nullptr);  // the inner loop-back is skipped
+    ASSERT_EQ(loop->ChildCount(), 1);
+    EXPECT_EQ(loop->Children()[0]->ChildCount(), 0);
+    EXPECT_TRUE(logs.HasError({"Templates/LoopA", "includes itself"}));
+}
+
 TEST_F(SceneTest, TemplatePathsMayNotLeaveTheResources) {
     LogCapture logs;
     EXPECT_EQ(LoadTemplate("../Scenes/Alpha"), nullptr);
