@@ -53,16 +53,8 @@ void GameObject::PropagateActivation(bool wasActive) {
 // switch things off again, so every step re-checks the state.
 void GameObject::ActivateComponents() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component& component = *_components[i];
         if (!ActiveInHierarchy()) return;
-        if (!component._awoken) {
-            component._awoken = true;
-            GuardedCall(component, "Awake", [&] { component.Awake(); });
-        }
-        if (component.Enabled() && !component._enabledCalled && ActiveInHierarchy()) {
-            component._enabledCalled = true;
-            GuardedCall(component, "OnEnable", [&] { component.OnEnable(); });
-        }
+        AttachComponent(*_components[i]);
     }
     for (std::size_t i = 0; i < _children.size(); ++i) {
         GameObject& child = *_children[i];
@@ -150,11 +142,13 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     return added;
 }
 
-// A component added to an active object wakes at once.
+// A component of an active object wakes (once) and is enabled when its flag is on.
 void GameObject::AttachComponent(Component& component) {
     if (!ActiveInHierarchy()) return;
-    component._awoken = true;
-    GuardedCall(component, "Awake", [&] { component.Awake(); });
+    if (!component._awoken) {
+        component._awoken = true;
+        GuardedCall(component, "Awake", [&] { component.Awake(); });
+    }
     if (component.Enabled() && !component._enabledCalled && ActiveInHierarchy()) {
         component._enabledCalled = true;
         GuardedCall(component, "OnEnable", [&] { component.OnEnable(); });
