@@ -4,8 +4,19 @@
 #include "runtime/core/world_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
+namespace {
+
+// A parent's scale to divide by: a mirrored axis keeps its sign, zero is avoided.
+Vec3 ScaleDivisor(Vec3 scale) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (std::abs(scale[axis]) < 1e-6f) scale[axis] = std::copysign(1e-6f, scale[axis]);
+    return scale;
+}
+
+}  // namespace
 
 GameObject::GameObject(World& world, std::string name) : _world(world), _name(std::move(name)) {}
 
@@ -94,7 +105,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);
         Vec3 parentScale = _parent ? _parent->_transform.LossyScale() : Vec3{1, 1, 1};
-        _transform.SetLocalScale(scale / glm::max(parentScale, Vec3{1e-6f}));
+        _transform.SetLocalScale(scale / ScaleDivisor(parentScale));
     }
     PropagateActivation(wasActive);
 }
