@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <string>
@@ -191,6 +192,18 @@ TEST_F(LifecycleTest, ApplicationPauseResumeAndQuitReachAwakeComponents) {
     Application::Quit();  // once only
     EXPECT_EQ(Take(), (Events{"paused", "resumed", "quit"}));
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(LifecycleTest, FixedStepAndTimeScaleRefuseValuesTheClockCannotUse) {
+    LogCapture logs;
+    for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+        Time::SetFixedDeltaTime(bad);
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f);
+    EXPECT_EQ(logs.Warnings().size(), 4u);
+    Time::SetTimeScale(std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+    Time::SetTimeScale(-2);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0.0f);
 }
 
 TEST_F(LifecycleTest, SeededRandomNumbersRepeat) {
