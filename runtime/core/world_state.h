@@ -57,6 +57,7 @@ struct WorldState {
     std::vector<Ref<Component>> pendingComponentDestroy;
     std::vector<DelayedDestroy> delayedDestroys;
     std::vector<DelayedCall> delayedCalls;
+    std::vector<DelayedCall> dueCalls;  // taken from delayedCalls, running now
     std::vector<std::shared_ptr<RoutineState>> routines;
     RoutineState* runningRoutine = nullptr;
 

@@ -42,6 +42,17 @@ public:
 };
 ZS_REGISTER_COMPONENT(Probe);
 
+// Its first delayed call cancels the other.
+class Fuse : public Behaviour {
+    ZS_COMPONENT(Fuse)
+public:
+    int explosions = 0;
+    void Operations(OperationList& ops) override {
+        ops.Add("Defuse", [this] { CancelInvoke("Explode"); });
+        ops.Add("Explode", [this] { ++explosions; });
+    }
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     SceneTest() {
@@ -234,6 +245,15 @@ TEST_F(SceneTest, OperationsByNameOnOneObjectAHierarchyOrAfterADelay) {
     for (int i = 0; i < 30; ++i) world.Step(0.02f);
     EXPECT_EQ(probe->Count, 2);
     EXPECT_FALSE(probe->IsInvoking());
+}
+
+TEST_F(SceneTest, ADelayedCallCancelledByOneDueInTheSameFrameDoesNotRun) {
+    auto* fuse = GameObject::Create("fuse")->AddComponent<Fuse>();
+    fuse->Invoke("Defuse", 0.1f);
+    fuse->Invoke("Explode", 0.1f);
+    for (int i = 0; i < 10; ++i) world.Step(0.02f);
+    EXPECT_EQ(fuse->explosions, 0);
+    EXPECT_FALSE(fuse->IsInvoking());
 }
 
 TEST_F(SceneTest, FindByNameTagAndTypeHonoursInactiveObjects) {
