@@ -11,6 +11,8 @@ namespace {
 void EndComponent(Component& component) {
     ComponentAccess::StopRoutines(component);
     if (ComponentAccess::Awoken(component)) GuardedCall(component, "OnDestroy", [&] { component.OnDestroy(); });
+    // A routine OnDestroy started would otherwise outlive its owner.
+    ComponentAccess::StopRoutines(component);
     ComponentAccess::MarkDestroyPending(component);
 }
 
