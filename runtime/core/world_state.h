@@ -63,7 +63,7 @@ struct WorldState {
 
     std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems;
     std::unique_ptr<SceneLoader> scenes;
-    std::map<std::string, GameObject*, std::less<>> templates;
+    std::map<std::string, Ref<GameObject>, std::less<>> templates;  // none once destroyed
 
     bool quitting = false;
     bool tearingDown = false;  // the world's destructor is running

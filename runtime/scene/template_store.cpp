@@ -34,7 +34,7 @@ std::vector<GameObject*> BuildTemplate(std::string_view path, const nlohmann::js
 
 GameObject* LoadTemplate(std::string_view path) {
     WorldState& world = CurrentState();
-    if (auto cached = world.templates.find(path); cached != world.templates.end() && cached->second) return cached->second;
+    if (auto cached = world.templates.find(path); cached != world.templates.end() && cached->second) return cached->second.Get();
     if (Building().contains(path)) {
         Log::Error("Template '{}' includes itself; skipped", std::string(path));
         return nullptr;

@@ -217,6 +217,15 @@ TEST_F(SceneTest, TemplatesThatIncludeThemselvesAreRefused) {
     EXPECT_TRUE(logs.HasError({"Templates/LoopA", "includes itself"}));
 }
 
+TEST_F(SceneTest, ADestroyedTemplateIsLoadedAfresh) {
+    Destroy(LoadTemplate("Templates/Pair"));
+    world.Step(0.02f);
+    GameObject* again = LoadTemplate("Templates/Pair");
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->IsDestroyed());
+    EXPECT_EQ(again->ChildCount(), 1);
+}
+
 TEST_F(SceneTest, TemplatePathsMayNotLeaveTheResources) {
     LogCapture logs;
     EXPECT_EQ(LoadTemplate("../Scenes/Alpha"), nullptr);
