@@ -99,12 +99,12 @@ private:
     bool ReadVec3(const json& d, const char* key, Vec3& out) {
         auto found = d.find(key);
         if (found == d.end()) return false;
-        if (!found->is_array() || found->size() != 3 || !(*found)[0].is_number() || !(*found)[1].is_number() ||
-            !(*found)[2].is_number()) {
+        float xyz[3];
+        if (!ReadFloats(*found, xyz, 3)) {
             Log::Error("{}: '{}' of '{}' should be [x, y, z]; ignored", _source, key, Text(d, "name", "?"));
             return false;
         }
-        out = {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
+        out = {xyz[0], xyz[1], xyz[2]};
         return true;
     }
 

@@ -21,6 +21,7 @@ class Probe : public Behaviour {
 public:
     std::string Label;
     int Count = 0;
+    float Speed = 1;
     Ref<GameObject> Target;
     Ref<Probe> Partner;
     std::vector<int> Numbers;
@@ -29,6 +30,7 @@ public:
     void Fields(FieldVisitor& v) override {
         ZS_FIELD(v, Label);
         ZS_FIELD(v, Count);
+        ZS_FIELD(v, Speed);
         ZS_FIELD(v, Target);
         ZS_FIELD(v, Partner);
         ZS_FIELD(v, Numbers);
@@ -205,6 +207,17 @@ TEST_F(SceneTest, SettingsOfTheWrongJsonTypeAreLoggedNotThrown) {
         EXPECT_EQ(roots.size(), 1u) << text;
         EXPECT_FALSE(logs.Errors().empty()) << text;
     }
+}
+
+TEST_F(SceneTest, NumbersTooLargeForAFloatAreLoggedAndDefaulted) {
+    LogCapture logs;
+    auto roots = SceneFile::BuildObjects(nlohmann::json::parse(R"([{ "name": "Far", "position": [1e300, 0, 0],
+        "components": [{ "type": "Probe", "Speed": -1e39 }] }])"), "cases");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->GetTransform().LocalPosition(), Vec3(0, 0, 0));
+    EXPECT_FLOAT_EQ(roots[0]->GetComponent<Probe>()->Speed, 1.0f);
+    EXPECT_TRUE(logs.HasError({"'position' of 'Far'"}));
+    EXPECT_TRUE(logs.HasError({"Probe.Speed"}));
 }
 
 TEST_F(SceneTest, TemplatesThatIncludeThemselvesAreRefused) {
