@@ -5,6 +5,7 @@
 #include "platform/data_dir.h"
 #include "platform/prefs.h"
 
+#include "tests/sim/sim_session_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -18,32 +19,8 @@
 
 namespace {
 
-class GameScriptTest : public ::testing::Test {
+class GameScriptTest : public SimSessionTest {
 protected:
-    ~GameScriptTest() override {
-        Engine::Prefs::Close();
-        Engine::DataDir::SetPath({});
-    }
-
-    struct Run {
-        int exitCode;
-        std::string out;
-        std::string err;
-    };
-    // One start of the application on this test's data folder, to its end.
-    Run Start(const std::string& script) {
-        SimOptions options;
-        options.dataDir = _data.Path().string();
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        int exitCode = 0;
-        {
-            Simulator simulator(options);
-            exitCode = simulator.RunScript(in, out, err);
-        }
-        return {exitCode, out.str(), err.str()};
-    }
-
     std::unique_ptr<Engine::PreferenceStore> Disk() const {
         return std::make_unique<Engine::PreferenceStore>(_data / "prefs.db");
     }
@@ -51,8 +28,6 @@ protected:
     static bool Contains(const std::string& text, const std::string& part) {
         return text.find(part) != std::string::npos;
     }
-
-    TempDir _data;
 };
 
 TEST_F(GameScriptTest, EachStartIsCountedAndSavedAtQuit) {

@@ -5,6 +5,7 @@
 #include "platform/data_dir.h"
 #include "platform/prefs.h"
 
+#include "tests/sim/sim_session_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -14,36 +15,25 @@
 
 namespace {
 
-class ItemScriptTest : public ::testing::Test {
+class ItemScriptTest : public SimSessionTest {
 protected:
-    ~ItemScriptTest() override {
-        Engine::Prefs::Close();
-        Engine::DataDir::SetPath({});
-    }
-
-    // One start of the game on this test's data folder; answers what it printed.
-    std::string Start(const std::string& script) {
-        SimOptions options;
-        options.dataDir = _data.Path().string();
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Simulator simulator(options);
-        EXPECT_EQ(simulator.RunScript(in, out, err), 0) << err.str();
-        return out.str();
+    // One start of the game; answers what it printed.
+    std::string Printed(const std::string& script) {
+        Run run = Start(script);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run.out;
     }
 
     static bool Has(const std::string& text, const std::string& line) {
         return text.find(line + "\n") != std::string::npos;
     }
-
-    TempDir _data;
 };
 
 TEST_F(ItemScriptTest, FreshGameCompletionAndRestart) {
     std::string script;
     for (int number = 1; number <= 10; ++number) script += "item Level " + std::to_string(number) + "\n";
     script += "item World 2\nitem Character 1\nitem Character 2\nprefs\ncomplete-level\nsave\nquit\n";
-    const std::string fresh = Start(script);
+    const std::string fresh = Printed(script);
 
     EXPECT_TRUE(Has(fresh, "Level 1 IsUnlocked 1")) << fresh;
     EXPECT_TRUE(Has(fresh, "Level 1 Selected 1"));
@@ -59,7 +49,7 @@ TEST_F(ItemScriptTest, FreshGameCompletionAndRestart) {
     EXPECT_TRUE(Has(fresh, "Level 2 Name 第2关 加油站"));
     EXPECT_FALSE(Has(fresh, "P0.L2.IsU\tint\t1"));
 
-    const std::string next = Start("prefs\nitem Level 2\nitem Level 1\nquit\n");
+    const std::string next = Printed("prefs\nitem Level 2\nitem Level 1\nquit\n");
     EXPECT_TRUE(Has(next, "P0.L2.IsU\tint\t1")) << next;
     EXPECT_TRUE(Has(next, "Level 2 IsUnlocked 1"));
     EXPECT_TRUE(Has(next, "Level 1 Selected 1"));

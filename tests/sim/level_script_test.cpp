@@ -4,6 +4,7 @@
 #include "platform/data_dir.h"
 #include "platform/prefs.h"
 #include "tests/support/log_capture.h"
+#include "tests/sim/sim_session_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -13,28 +14,8 @@
 
 namespace {
 
-class LevelScriptTest : public ::testing::Test {
+class LevelScriptTest : public SimSessionTest {
 protected:
-    ~LevelScriptTest() override {
-        Engine::Prefs::Close();
-        Engine::DataDir::SetPath({});
-    }
-
-    struct Run {
-        int exitCode;
-        std::string out;
-        std::string err;
-    };
-    Run Start(const std::string& script) {
-        SimOptions options;
-        options.dataDir = _data.Path().string();
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Simulator simulator(options);
-        const int exitCode = simulator.RunScript(in, out, err);
-        return {exitCode, out.str(), err.str()};
-    }
-
     // The value of `key` in the store's dump that starts at `from`.
     static std::string PrefAfter(const std::string& out, std::size_t from, const std::string& key) {
         const std::size_t at = out.find(key + "\tint\t", from);
@@ -42,8 +23,6 @@ protected:
         const std::size_t value = at + key.size() + 5;
         return out.substr(value, out.find('\n', value) - value);
     }
-
-    TempDir _data;
 };
 
 TEST_F(LevelScriptTest, PausedResumedAndLostLevelIsCountedAndTheTimeScaleComesBack) {
