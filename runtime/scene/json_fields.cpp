@@ -23,6 +23,12 @@ bool IsFloat(const json& value) {
     return std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max();
 }
 
+// A zero or overflowing quaternion has no direction to normalise to.
+bool CanNormalise(const Quat& q) {
+    float length = glm::length(q);
+    return std::isfinite(length) && length > 1e-6f;
+}
+
 bool ReadColor(const json& value, Color& out) {
     if (value.is_string()) {
         std::string text = value.get<std::string>();
@@ -74,7 +80,7 @@ public:
         float f[4];
         if (value->size() == 3 && ReadFloats(*value, f, 3)) {
             v = Math::FromEuler({f[0], f[1], f[2]});
-        } else if (ReadFloats(*value, f, 4)) {
+        } else if (ReadFloats(*value, f, 4) && CanNormalise(Quat(f[3], f[0], f[1], f[2]))) {
             v = glm::normalize(Quat(f[3], f[0], f[1], f[2]));
         } else {
             Bad(name, "a rotation ([x, y, z] degrees or [x, y, z, w])");

@@ -22,6 +22,7 @@ public:
     std::string Label;
     int Count = 0;
     float Speed = 1;
+    Quat Facing{1, 0, 0, 0};
     Ref<GameObject> Target;
     Ref<Probe> Partner;
     std::vector<int> Numbers;
@@ -31,6 +32,7 @@ public:
         ZS_FIELD(v, Label);
         ZS_FIELD(v, Count);
         ZS_FIELD(v, Speed);
+        ZS_FIELD(v, Facing);
         ZS_FIELD(v, Target);
         ZS_FIELD(v, Partner);
         ZS_FIELD(v, Numbers);
@@ -218,6 +220,17 @@ TEST_F(SceneTest, NumbersTooLargeForAFloatAreLoggedAndDefaulted) {
     EXPECT_FLOAT_EQ(roots[0]->GetComponent<Probe>()->Speed, 1.0f);
     EXPECT_TRUE(logs.HasError({"'position' of 'Far'"}));
     EXPECT_TRUE(logs.HasError({"Probe.Speed"}));
+}
+
+TEST_F(SceneTest, ARotationWithNoDirectionIsLoggedAndDefaulted) {
+    for (const char* facing : {"[0, 0, 0, 0]", "[3e38, 3e38, 0, 1]"}) {
+        LogCapture logs;
+        std::string text = std::string(R"([{ "components": [{ "type": "Probe", "Facing": )") + facing + "}] }]";
+        auto roots = SceneFile::BuildObjects(nlohmann::json::parse(text), "cases");
+        ASSERT_EQ(roots.size(), 1u);
+        EXPECT_EQ(roots[0]->GetComponent<Probe>()->Facing, Quat(1, 0, 0, 0)) << facing;
+        EXPECT_TRUE(logs.HasError({"Probe.Facing"})) << facing;
+    }
 }
 
 TEST_F(SceneTest, TemplatesThatIncludeThemselvesAreRefused) {
