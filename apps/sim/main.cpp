@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
         }
     }
     Simulator simulator(options);
+    if (!simulator.Opened()) {
+        std::cerr << "zombie-sim: scene " << options.scene << " is not in the scene list\n";
+        return 2;
+    }
     if (options.script.empty()) return simulator.RunFree(options.frames);
     std::istream& script = options.script == "-" ? std::cin : file;
     return simulator.RunScript(script, std::cout, std::cerr);

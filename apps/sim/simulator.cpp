@@ -12,7 +12,7 @@ Simulator::Simulator(const SimOptions& options) : _dt(options.dt) {
     Engine::Time::SetFixedDeltaTime(std::min(_dt, 0.02f));
     const auto& scenes = Engine::SceneManager::SceneList();
     std::string first = !options.scene.empty() ? options.scene : scenes.empty() ? std::string() : scenes.front();
-    if (!first.empty()) _world.OpenScene(first);
+    if (!first.empty()) _opened = _world.OpenScene(first);
 }
 
 Simulator::~Simulator() {

@@ -14,6 +14,8 @@ public:
 
     Engine::World& GetWorld() { return _world; }
     float Dt() const { return _dt; }
+    // False when the scene to open first is not in the scene list.
+    bool Opened() const { return _opened; }
     // Runs up to `count` frames; stops early when the application quits.
     void StepFrames(long count);
     // Runs the script; answers the process exit code.
@@ -24,4 +26,5 @@ public:
 private:
     Engine::World _world;
     float _dt;
+    bool _opened = true;
 };

@@ -8,6 +8,14 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+// A pending call to `component`'s operation `name` (any operation when empty).
+bool IsCallOf(const DelayedCall& call, const Component* component, std::string_view name) {
+    return call.target.Get() == component && (name.empty() || call.operation == name);
+}
+
+}  // namespace
 
 Component::~Component() = default;
 
@@ -71,16 +79,17 @@ void Component::Invoke(std::string name, float delaySeconds) {
 }
 
 void Component::CancelInvoke(std::string_view name) {
-    std::erase_if(CurrentState().delayedCalls, [&](const DelayedCall& call) {
-        return call.target.Get() == this && (name.empty() || call.operation == name);
-    });
+    WorldState& world = CurrentState();
+    auto matches = [&](const DelayedCall& call) { return IsCallOf(call, this, name); };
+    std::erase_if(world.delayedCalls, matches);
+    std::erase_if(world.dueCalls, matches);
 }
 
 bool Component::IsInvoking(std::string_view name) const {
-    const auto& calls = CurrentState().delayedCalls;
-    return std::any_of(calls.begin(), calls.end(), [&](const DelayedCall& call) {
-        return call.target.Get() == this && (name.empty() || call.operation == name);
-    });
+    const WorldState& world = CurrentState();
+    auto matches = [&](const DelayedCall& call) { return IsCallOf(call, this, name); };
+    return std::any_of(world.delayedCalls.begin(), world.delayedCalls.end(), matches) ||
+           std::any_of(world.dueCalls.begin(), world.dueCalls.end(), matches);
 }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -5,14 +5,12 @@
 #include "platform/engine/game_object.h"
 
 #include <memory>
-#include <string>
 
 namespace Engine {
 
 struct ComponentAccess {
     static void MarkStarted(Component& component) { component._started = true; }
     static bool Awoken(const Component& component) { return component._awoken; }
-    static bool EnabledCalled(const Component& component) { return component._enabledCalled; }
     static bool DestroyPending(const Component& component) { return component._destroyPending; }
     static void MarkDestroyPending(Component& component) { component._destroyPending = true; }
     static void StopRoutines(Component& component) { component.StopAllRoutinesOfOwner(); }
@@ -22,9 +20,6 @@ struct ComponentAccess {
         component.OnDisable();
     }
 
-    static std::unique_ptr<GameObject> NewObject(World& world, std::string name) {
-        return std::unique_ptr<GameObject>(new GameObject(world, std::move(name)));
-    }
     static void MarkDestroyed(GameObject& object) { object._destroyed = true; }
     static void SetTemplateRoot(GameObject& object, bool value) { object._isTemplateRoot = value; }
     static void SetActiveSelfSilently(GameObject& object, bool value) { object._activeSelf = value; }

@@ -18,17 +18,25 @@ std::vector<T> TakeDue(std::vector<T>& queue, double now) {
     return due;
 }
 
+void Run(const DelayedCall& call) {
+    Component* target = call.target.Get();
+    if (!target) return;
+    OperationList operations;
+    target->Operations(operations);
+    bool found = false;
+    GuardedCall(*target, "Invoke", [&] { found = operations.Call(call.operation, {}); });
+    if (!found) Log::Warning("Invoke: {} on '{}' has no operation '{}'", target->TypeName(), target->Name(), call.operation);
+}
+
 }  // namespace
 
 void RunDue(WorldState& world) {
-    for (DelayedCall& call : TakeDue(world.delayedCalls, world.time.now)) {
-        Component* target = call.target.Get();
-        if (!target) continue;
-        OperationList operations;
-        target->Operations(operations);
-        bool found = false;
-        GuardedCall(*target, "Invoke", [&] { found = operations.Call(call.operation, {}); });
-        if (!found) Log::Warning("Invoke: {} on '{}' has no operation '{}'", target->TypeName(), target->Name(), call.operation);
+    // One at a time from the world's list, so a call can cancel one due after it.
+    world.dueCalls = TakeDue(world.delayedCalls, world.time.now);
+    while (!world.dueCalls.empty()) {
+        DelayedCall call = std::move(world.dueCalls.front());
+        world.dueCalls.erase(world.dueCalls.begin());
+        Run(call);
     }
     for (DelayedDestroy& destroy : TakeDue(world.delayedDestroys, world.time.now))
         if (destroy.target) Destruction::Request(world, *destroy.target);

@@ -11,6 +11,8 @@ namespace {
 void EndComponent(Component& component) {
     ComponentAccess::StopRoutines(component);
     if (ComponentAccess::Awoken(component)) GuardedCall(component, "OnDestroy", [&] { component.OnDestroy(); });
+    // A routine OnDestroy started would otherwise outlive its owner.
+    ComponentAccess::StopRoutines(component);
     ComponentAccess::MarkDestroyPending(component);
 }
 
@@ -55,8 +57,9 @@ void Flush(WorldState& world) {
         world.pendingComponentDestroy.clear();
         for (auto& object : objects)
             if (object) DestroyTree(*object);
+        // A component whose object is going too was ended with its tree.
         for (auto& component : components)
-            if (component) DestroyComponentNow(world, *component);
+            if (component && !component->GetGameObject().IsDestroyed()) DestroyComponentNow(world, *component);
         Purge(world);
     }
 }
@@ -67,8 +70,11 @@ void Purge(WorldState& world) {
 }
 
 void DestroyEverything(WorldState& world) {
-    for (auto& object : world.objects)
-        if (!object->Parent() && !object->IsDestroyed()) DestroyTree(*object);
+    // Index walk: an OnDestroy may make objects, and they go too.
+    for (std::size_t i = 0; i < world.objects.size(); ++i) {
+        GameObject& object = *world.objects[i];
+        if (!object.Parent() && !object.IsDestroyed()) DestroyTree(object);
+    }
     Purge(world);
     for (auto& routine : world.routines)
         if (routine->handle) routine->handle.destroy(), routine->handle = nullptr;

@@ -4,8 +4,19 @@
 #include "runtime/core/world_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
+namespace {
+
+// A parent's scale to divide by: a mirrored axis keeps its sign, zero is avoided.
+Vec3 ScaleDivisor(Vec3 scale) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (std::abs(scale[axis]) < 1e-6f) scale[axis] = std::copysign(1e-6f, scale[axis]);
+    return scale;
+}
+
+}  // namespace
 
 GameObject::GameObject(World& world, std::string name) : _world(world), _name(std::move(name)) {}
 
@@ -53,16 +64,8 @@ void GameObject::PropagateActivation(bool wasActive) {
 // switch things off again, so every step re-checks the state.
 void GameObject::ActivateComponents() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component& component = *_components[i];
         if (!ActiveInHierarchy()) return;
-        if (!component._awoken) {
-            component._awoken = true;
-            GuardedCall(component, "Awake", [&] { component.Awake(); });
-        }
-        if (component.Enabled() && !component._enabledCalled && ActiveInHierarchy()) {
-            component._enabledCalled = true;
-            GuardedCall(component, "OnEnable", [&] { component.OnEnable(); });
-        }
+        AttachComponent(*_components[i]);
     }
     for (std::size_t i = 0; i < _children.size(); ++i) {
         GameObject& child = *_children[i];
@@ -102,7 +105,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);
         Vec3 parentScale = _parent ? _parent->_transform.LossyScale() : Vec3{1, 1, 1};
-        _transform.SetLocalScale(scale / glm::max(parentScale, Vec3{1e-6f}));
+        _transform.SetLocalScale(scale / ScaleDivisor(parentScale));
     }
     PropagateActivation(wasActive);
 }
@@ -150,11 +153,13 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     return added;
 }
 
-// A component added to an active object wakes at once.
+// A component of an active object wakes (once) and is enabled when its flag is on.
 void GameObject::AttachComponent(Component& component) {
     if (!ActiveInHierarchy()) return;
-    component._awoken = true;
-    GuardedCall(component, "Awake", [&] { component.Awake(); });
+    if (!component._awoken) {
+        component._awoken = true;
+        GuardedCall(component, "Awake", [&] { component.Awake(); });
+    }
     if (component.Enabled() && !component._enabledCalled && ActiveInHierarchy()) {
         component._enabledCalled = true;
         GuardedCall(component, "OnEnable", [&] { component.OnEnable(); });

@@ -5,6 +5,7 @@
 #include "runtime/core/world_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -26,7 +27,7 @@ float UnscaledDeltaTime() { return CurrentState().time.unscaledDelta; }
 float SmoothDeltaTime() { return CurrentState().time.smoothDelta; }
 float FixedDeltaTime() { return CurrentState().time.fixedDelta; }
 void SetFixedDeltaTime(float seconds) {
-    if (seconds <= 0) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) {
         Log::Warning("Fixed step {} is not positive; kept {}", seconds, FixedDeltaTime());
         return;
     }
@@ -35,7 +36,13 @@ void SetFixedDeltaTime(float seconds) {
 double Now() { return CurrentState().time.now; }
 double UnscaledNow() { return CurrentState().time.unscaledNow; }
 float TimeScale() { return CurrentState().time.scale; }
-void SetTimeScale(float scale) { CurrentState().time.scale = std::max(0.0f, scale); }
+void SetTimeScale(float scale) {
+    if (std::isinf(scale)) {
+        Log::Warning("Time scale {} is not finite; kept {}", scale, TimeScale());
+        return;
+    }
+    CurrentState().time.scale = std::max(0.0f, scale);
+}
 float TimeSinceLevelLoad() {
     const TimeState& time = CurrentState().time;
     return static_cast<float>(time.now - time.levelLoadTime);

@@ -57,12 +57,13 @@ struct WorldState {
     std::vector<Ref<Component>> pendingComponentDestroy;
     std::vector<DelayedDestroy> delayedDestroys;
     std::vector<DelayedCall> delayedCalls;
+    std::vector<DelayedCall> dueCalls;  // taken from delayedCalls, running now
     std::vector<std::shared_ptr<RoutineState>> routines;
     RoutineState* runningRoutine = nullptr;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems;
     std::unique_ptr<SceneLoader> scenes;
-    std::map<std::string, GameObject*, std::less<>> templates;
+    std::map<std::string, Ref<GameObject>, std::less<>> templates;  // none once destroyed
 
     bool quitting = false;
     bool tearingDown = false;  // the world's destructor is running

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -14,13 +16,17 @@ namespace {
 
 using nlohmann::json;
 
-bool ReadFloats(const json& value, float* out, std::size_t count) {
-    if (!value.is_array() || value.size() != count) return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!value[i].is_number()) return false;
-        out[i] = value[i].get<float>();
-    }
-    return true;
+// A number a float can hold: larger ones would come out as infinity.
+bool IsFloat(const json& value) {
+    if (!value.is_number()) return false;
+    double number = value.get<double>();
+    return std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max();
+}
+
+// A zero or overflowing quaternion has no direction to normalise to.
+bool CanNormalise(const Quat& q) {
+    float length = glm::length(q);
+    return std::isfinite(length) && length > 1e-6f;
 }
 
 bool ReadColor(const json& value, Color& out) {
@@ -60,7 +66,7 @@ public:
     void Visit(std::string_view name, int& v) override {
         Read(name, v, [](const json& j) { return j.is_number_integer() || j.is_boolean(); });
     }
-    void Visit(std::string_view name, float& v) override { Read(name, v, [](const json& j) { return j.is_number(); }); }
+    void Visit(std::string_view name, float& v) override { Read(name, v, IsFloat); }
     void Visit(std::string_view name, double& v) override { Read(name, v, [](const json& j) { return j.is_number(); }); }
     void Visit(std::string_view name, std::string& v) override {
         Read(name, v, [](const json& j) { return j.is_string(); });
@@ -74,7 +80,7 @@ public:
         float f[4];
         if (value->size() == 3 && ReadFloats(*value, f, 3)) {
             v = Math::FromEuler({f[0], f[1], f[2]});
-        } else if (ReadFloats(*value, f, 4)) {
+        } else if (ReadFloats(*value, f, 4) && CanNormalise(Quat(f[3], f[0], f[1], f[2]))) {
             v = glm::normalize(Quat(f[3], f[0], f[1], f[2]));
         } else {
             Bad(name, "a rotation ([x, y, z] degrees or [x, y, z, w])");
@@ -229,6 +235,15 @@ private:
 };
 
 }  // namespace
+
+bool ReadFloats(const json& value, float* out, std::size_t count) {
+    if (!value.is_array() || value.size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!IsFloat(value[i])) return false;
+        out[i] = value[i].get<float>();
+    }
+    return true;
+}
 
 void ReadFields(Component& component, const json& settings, const RefResolver& resolve, std::string_view source) {
     JsonReader reader(settings, resolve, source, component.TypeName());

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace Engine {
 class Component;
 class FieldVisitor;
 class GameObject;
+
+// Reads a list of exactly `count` numbers that fit a float; false when the
+// value has another shape (`out` may then be partly written).
+bool ReadFloats(const nlohmann::json& value, float* out, std::size_t count);
 
 // Finds the object a reference names ("id" of an object in the same file).
 using RefResolver = std::function<GameObject*(const std::string& id)>;

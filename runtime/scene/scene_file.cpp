@@ -54,7 +54,7 @@ public:
 
 private:
     GameObject* Fresh(const json& description) {
-        GameObject* object = GameObject::Create(description.value("name", std::string("GameObject")));
+        GameObject* object = GameObject::Create(Text(description, "name", "GameObject"));
         ComponentAccess::SetTemplateRoot(*object, true);
         if (auto components = description.find("components"); components != description.end() && components->is_array())
             for (const json& entry : *components) AddComponent(*object, entry);
@@ -62,19 +62,19 @@ private:
     }
 
     GameObject* FromTemplate(const json& description) {
-        std::string path = description["template"].is_string() ? description["template"].get<std::string>() : "";
+        std::string path = Text(description, "template", "");
         GameObject* original = LoadTemplate(path);
         if (!original) {
             Log::Error("{}: template '{}' is missing; object skipped", _source, path);
             return nullptr;
         }
         GameObject* object = CopyTreeStaged(*original);
-        if (description.contains("name")) object->SetName(description.value("name", object->Name()));
+        if (description.contains("name")) object->SetName(Text(description, "name", object->Name()));
         return object;
     }
 
     void AddComponent(GameObject& object, const json& entry) {
-        std::string type = entry.is_object() ? entry.value("type", std::string()) : std::string();
+        std::string type = entry.is_object() ? Text(entry, "type", "") : std::string();
         std::unique_ptr<Component> made = ComponentRegistry::Create(type);
         if (!made) {
             Log::Error("{}: unknown component type '{}' on '{}'; skipped", _source, type, object.Name());
@@ -88,7 +88,7 @@ private:
         if (d.contains("tag") && d["tag"].is_string()) object.SetTag(d["tag"].get<std::string>());
         if (d.contains("layer") && d["layer"].is_number_integer()) object.SetLayer(d["layer"].get<int>());
         if (d.contains("active") && d["active"].is_boolean()) ComponentAccess::SetActiveSelfSilently(object, d["active"].get<bool>());
-        if (d.value("keepAcrossLoads", false)) object.SetKeepAcrossLoads(true);
+        if (Flag(d, "keepAcrossLoads")) object.SetKeepAcrossLoads(true);
         Transform& transform = object.GetTransform();
         Vec3 value;
         if (ReadVec3(d, "position", value)) transform.SetLocalPosition(value);
@@ -99,13 +99,30 @@ private:
     bool ReadVec3(const json& d, const char* key, Vec3& out) {
         auto found = d.find(key);
         if (found == d.end()) return false;
-        if (!found->is_array() || found->size() != 3 || !(*found)[0].is_number() || !(*found)[1].is_number() ||
-            !(*found)[2].is_number()) {
-            Log::Error("{}: '{}' of '{}' should be [x, y, z]; ignored", _source, key, d.value("name", std::string("?")));
+        float xyz[3];
+        if (!ReadFloats(*found, xyz, 3)) {
+            Log::Error("{}: '{}' of '{}' should be [x, y, z]; ignored", _source, key, Text(d, "name", "?"));
             return false;
         }
-        out = {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
+        out = {xyz[0], xyz[1], xyz[2]};
         return true;
+    }
+
+    // Entries of the wrong JSON type are logged and read as the fallback.
+    std::string Text(const json& d, const char* key, const std::string& fallback) {
+        auto found = d.find(key);
+        if (found == d.end()) return fallback;
+        if (found->is_string()) return found->get<std::string>();
+        Log::Error("{}: '{}' should be text; '{}' used", _source, key, fallback);
+        return fallback;
+    }
+
+    bool Flag(const json& d, const char* key) {
+        auto found = d.find(key);
+        if (found == d.end()) return false;
+        if (found->is_boolean()) return found->get<bool>();
+        Log::Error("{}: '{}' should be true or false; false used", _source, key);
+        return false;
     }
 
     std::string _source;

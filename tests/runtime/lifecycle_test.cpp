@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <string>
@@ -43,6 +45,13 @@ public:
         GameObject::Create("late")->AddComponent<Recorder>()->Label = "late";
     }
     bool spawned = false;
+};
+
+// Leaves debris behind when it goes, as effects do.
+class Debris : public Behaviour {
+    ZS_COMPONENT(Debris)
+public:
+    void OnDestroy() override { GameObject::Create("debris")->AddComponent<Recorder>()->Label = "debris"; }
 };
 
 class Faulty : public Behaviour {
@@ -122,6 +131,30 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(GameObject::Find("a"), nullptr);
 }
 
+TEST_F(LifecycleTest, DestroyingAComponentAndItsObjectInOneFrameEndsItOnce) {
+    for (bool componentFirst : {true, false}) {
+        GameObject* object = GameObject::Create("a");
+        auto* recorder = object->AddComponent<Recorder>();
+        world.Step(0.02f);
+        Take();
+        if (componentFirst) Destroy(recorder);
+        Destroy(object);
+        if (!componentFirst) Destroy(recorder);
+        world.Step(0.02f);
+        EXPECT_EQ(Take(), (Events{"r:OnDisable", "r:OnDestroy"})) << "component first: " << componentFirst;
+    }
+}
+
+TEST_F(LifecycleTest, ObjectsMadeByOnDestroyAtShutdownAreDestroyedToo) {
+    {
+        World shortLived;
+        for (int i = 0; i < 40; ++i) GameObject::Create("wreck")->AddComponent<Debris>();
+        Take();
+    }
+    Events events = Take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "debris:OnDestroy"), 40);
+}
+
 TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
     GameObject::Create("spawner")->AddComponent<Spawner>();
     world.Step(0.02f);
@@ -159,6 +192,18 @@ TEST_F(LifecycleTest, ApplicationPauseResumeAndQuitReachAwakeComponents) {
     Application::Quit();  // once only
     EXPECT_EQ(Take(), (Events{"paused", "resumed", "quit"}));
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(LifecycleTest, FixedStepAndTimeScaleRefuseValuesTheClockCannotUse) {
+    LogCapture logs;
+    for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+        Time::SetFixedDeltaTime(bad);
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f);
+    EXPECT_EQ(logs.Warnings().size(), 4u);
+    Time::SetTimeScale(std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+    Time::SetTimeScale(-2);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0.0f);
 }
 
 TEST_F(LifecycleTest, SeededRandomNumbersRepeat) {

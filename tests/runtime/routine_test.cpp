@@ -54,6 +54,19 @@ public:
     }
 };
 
+// Starts a routine from its OnDestroy, as a farewell effect might.
+class Mourner : public Behaviour {
+    ZS_COMPONENT(Mourner)
+public:
+    static inline RoutineHandle farewell;
+    static inline int resumed = 0;
+    void OnDestroy() override { farewell = StartRoutine("Farewell", Farewell()); }
+    Routine Farewell() {
+        co_await Wait::NextFrame();
+        ++resumed;
+    }
+};
+
 class RoutineTest : public ::testing::Test {
 protected:
     RoutineTest() {
@@ -116,6 +129,19 @@ TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutines) {
     Destroy(object);
     Frames(3);  // must neither resume nor leak the frame
     EXPECT_EQ(GameObject::Find("runner"), nullptr);
+}
+
+TEST_F(RoutineTest, ARoutineStartedByOnDestroyEndsWithItsOwner) {
+    for (bool wholeObject : {true, false}) {
+        Mourner::resumed = 0;
+        auto* mourner = GameObject::Create("mourner")->AddComponent<Mourner>();
+        if (wholeObject) Destroy(&mourner->GetGameObject());
+        else Destroy(mourner);
+        Frames(3);
+        EXPECT_TRUE(Mourner::farewell.Done()) << "whole object: " << wholeObject;
+        EXPECT_EQ(Mourner::resumed, 0) << "whole object: " << wholeObject;
+    }
+    Mourner::farewell = {};
 }
 
 TEST_F(RoutineTest, AWaitingRoutineResumesWhenTheOtherFinishesOrIsStopped) {

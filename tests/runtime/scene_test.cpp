@@ -1,8 +1,10 @@
 #include "platform/engine.h"
 #include "platform/resources.h"
+#include "runtime/scene/scene_file.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@ class Probe : public Behaviour {
 public:
     std::string Label;
     int Count = 0;
+    float Speed = 1;
+    Quat Facing{1, 0, 0, 0};
     Ref<GameObject> Target;
     Ref<Probe> Partner;
     std::vector<int> Numbers;
@@ -27,6 +31,8 @@ public:
     void Fields(FieldVisitor& v) override {
         ZS_FIELD(v, Label);
         ZS_FIELD(v, Count);
+        ZS_FIELD(v, Speed);
+        ZS_FIELD(v, Facing);
         ZS_FIELD(v, Target);
         ZS_FIELD(v, Partner);
         ZS_FIELD(v, Numbers);
@@ -39,6 +45,17 @@ public:
     void OnDestroy() override { g_destroyed.push_back(Label); }
 };
 ZS_REGISTER_COMPONENT(Probe);
+
+// Its first delayed call cancels the other.
+class Fuse : public Behaviour {
+    ZS_COMPONENT(Fuse)
+public:
+    int explosions = 0;
+    void Operations(OperationList& ops) override {
+        ops.Add("Defuse", [this] { CancelInvoke("Explode"); });
+        ops.Add("Explode", [this] { ++explosions; });
+    }
+};
 
 class SceneTest : public ::testing::Test {
 protected:
@@ -177,6 +194,64 @@ TEST_F(SceneTest, MalformedSceneContentIsLoggedAndSkipped) {
     EXPECT_TRUE(logs.HasError({"not a JSON object"}));
 }
 
+TEST_F(SceneTest, SettingsOfTheWrongJsonTypeAreLoggedNotThrown) {
+    const char* cases[] = {
+        R"([{ "name": 5, "components": [{ "type": "Probe" }] }])",
+        R"([{ "name": "Typed", "components": [{ "type": 7 }] }])",
+        R"([{ "name": "Kept", "keepAcrossLoads": "yes" }])",
+        R"([{ "name": ["x"], "position": "here" }])",
+        R"([{ "template": "Templates/Pair", "name": 3 }])",
+    };
+    for (const char* text : cases) {
+        LogCapture logs;
+        std::vector<GameObject*> roots;
+        EXPECT_NO_THROW(roots = SceneFile::BuildObjects(nlohmann::json::parse(text), "cases")) << text;
+        EXPECT_EQ(roots.size(), 1u) << text;
+        EXPECT_FALSE(logs.Errors().empty()) << text;
+    }
+}
+
+TEST_F(SceneTest, NumbersTooLargeForAFloatAreLoggedAndDefaulted) {
+    LogCapture logs;
+    auto roots = SceneFile::BuildObjects(nlohmann::json::parse(R"([{ "name": "Far", "position": [1e300, 0, 0],
+        "components": [{ "type": "Probe", "Speed": -1e39 }] }])"), "cases");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->GetTransform().LocalPosition(), Vec3(0, 0, 0));
+    EXPECT_FLOAT_EQ(roots[0]->GetComponent<Probe>()->Speed, 1.0f);
+    EXPECT_TRUE(logs.HasError({"'position' of 'Far'"}));
+    EXPECT_TRUE(logs.HasError({"Probe.Speed"}));
+}
+
+TEST_F(SceneTest, ARotationWithNoDirectionIsLoggedAndDefaulted) {
+    for (const char* facing : {"[0, 0, 0, 0]", "[3e38, 3e38, 0, 1]"}) {
+        LogCapture logs;
+        std::string text = std::string(R"([{ "components": [{ "type": "Probe", "Facing": )") + facing + "}] }]";
+        auto roots = SceneFile::BuildObjects(nlohmann::json::parse(text), "cases");
+        ASSERT_EQ(roots.size(), 1u);
+        EXPECT_EQ(roots[0]->GetComponent<Probe>()->Facing, Quat(1, 0, 0, 0)) << facing;
+        EXPECT_TRUE(logs.HasError({"Probe.Facing"})) << facing;
+    }
+}
+
+TEST_F(SceneTest, TemplatesThatIncludeThemselvesAreRefused) {
+    LogCapture logs;
+    EXPECT_EQ(LoadTemplate("Templates/Self"), nullptr);
+    GameObject* loop = LoadTemplate("Templates/LoopA");
+    ASSERT_NE(loop, nullptr);  // the inner loop-back is skipped
+    ASSERT_EQ(loop->ChildCount(), 1);
+    EXPECT_EQ(loop->Children()[0]->ChildCount(), 0);
+    EXPECT_TRUE(logs.HasError({"Templates/LoopA", "includes itself"}));
+}
+
+TEST_F(SceneTest, ADestroyedTemplateIsLoadedAfresh) {
+    Destroy(LoadTemplate("Templates/Pair"));
+    world.Step(0.02f);
+    GameObject* again = LoadTemplate("Templates/Pair");
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->IsDestroyed());
+    EXPECT_EQ(again->ChildCount(), 1);
+}
+
 TEST_F(SceneTest, TemplatePathsMayNotLeaveTheResources) {
     LogCapture logs;
     EXPECT_EQ(LoadTemplate("../Scenes/Alpha"), nullptr);
@@ -205,6 +280,15 @@ TEST_F(SceneTest, OperationsByNameOnOneObjectAHierarchyOrAfterADelay) {
     for (int i = 0; i < 30; ++i) world.Step(0.02f);
     EXPECT_EQ(probe->Count, 2);
     EXPECT_FALSE(probe->IsInvoking());
+}
+
+TEST_F(SceneTest, ADelayedCallCancelledByOneDueInTheSameFrameDoesNotRun) {
+    auto* fuse = GameObject::Create("fuse")->AddComponent<Fuse>();
+    fuse->Invoke("Defuse", 0.1f);
+    fuse->Invoke("Explode", 0.1f);
+    for (int i = 0; i < 10; ++i) world.Step(0.02f);
+    EXPECT_EQ(fuse->explosions, 0);
+    EXPECT_FALSE(fuse->IsInvoking());
 }
 
 TEST_F(SceneTest, FindByNameTagAndTypeHonoursInactiveObjects) {

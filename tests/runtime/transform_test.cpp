@@ -52,6 +52,17 @@ TEST(Transform, WorldValuesComposeThroughParentsAndReparentingKeepsThemOnRequest
     ExpectNear(child->GetTransform().LocalScale(), {1, 1, 1});
 }
 
+TEST(Transform, ReparentingUnderAMirroredParentKeepsTheWorldScale) {
+    World world;
+    GameObject* mirror = GameObject::Create("mirror");
+    mirror->GetTransform().SetLocalScale({-2, 1, 1});
+    GameObject* child = GameObject::Create("child");
+    child->GetTransform().SetLocalScale({3, 1, 1});
+    child->SetParent(mirror, true);
+    ExpectNear(child->GetTransform().LocalScale(), {-1.5f, 1, 1});
+    ExpectNear(child->GetTransform().LossyScale(), {3, 1, 1});
+}
+
 TEST(Transform, LookAtTranslateAndPaths) {
     World world;
     GameObject* root = GameObject::Create("root");

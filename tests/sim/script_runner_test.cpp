@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -168,6 +170,14 @@ TEST(SimBinary, SavedPreferencesSurviveARestart) {
     while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_NE(out.find("A\tint\t7\n"), std::string::npos) << out;
+}
+
+TEST(SimBinary, AnUnknownFirstSceneExitsWithTwo) {
+    TempDir data;
+    std::string sim = std::string(ZS_SIM_BINARY) + " --data-dir " + data.Path().string();
+    int status = std::system((sim + " --scene NoSuchScene --frames 1 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
 }  // namespace
