@@ -28,8 +28,9 @@ CommandResult Frames(ScriptContext& context, const ScriptLine& line) {
 // Seconds of frame time: at time scale 0 the frames still run.
 CommandResult Seconds(ScriptContext& context, const ScriptLine& line) {
     auto seconds = ParseFloat(line.words[1]);
-    if (!seconds || *seconds < 0) return CommandResult::BadInput("seconds must be a number >= 0");
-    context.simulator.StepFrames(std::lround(*seconds / context.simulator.Dt()));
+    auto frames = seconds ? SecondsToFrames(*seconds, context.simulator.Dt()) : std::nullopt;
+    if (!frames) return CommandResult::BadInput("seconds must be a number >= 0 and at most 1e9 frames long");
+    context.simulator.StepFrames(*frames);
     return CommandResult::Ok();
 }
 

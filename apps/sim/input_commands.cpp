@@ -30,9 +30,10 @@ CommandResult Hold(ScriptContext& context, const ScriptLine& line) {
     Engine::KeyCode key = Engine::KeyCodeFromName(MiddleWords(line));
     if (key == Engine::KeyCode::None) return CommandResult::BadInput("unknown key '" + MiddleWords(line) + "'");
     auto seconds = ParseFloat(line.words.back());
-    if (!seconds || *seconds < 0) return CommandResult::BadInput("seconds must be a number >= 0");
+    auto frames = seconds ? SecondsToFrames(*seconds, context.simulator.Dt()) : std::nullopt;
+    if (!frames) return CommandResult::BadInput("seconds must be a number >= 0 and at most 1e9 frames long");
     Engine::Input::FeedKeyEvent(key, true);
-    context.simulator.StepFrames(std::max(1L, std::lround(*seconds / context.simulator.Dt())));
+    context.simulator.StepFrames(std::max(1L, *frames));
     Engine::Input::FeedKeyEvent(key, false);
     context.simulator.StepFrames(1);
     return CommandResult::Ok();

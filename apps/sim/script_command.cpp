@@ -51,3 +51,10 @@ std::optional<float> ParseFloat(std::string_view text) {
     if (copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
+
+std::optional<long> SecondsToFrames(float seconds, float dt) {
+    constexpr double kMostFrames = 1e9;  // about six months of frames at 60 a second
+    double frames = std::round(static_cast<double>(seconds) / dt);
+    if (!std::isfinite(frames) || frames < 0 || frames > kMostFrames) return std::nullopt;
+    return static_cast<long>(frames);
+}

@@ -62,3 +62,6 @@ struct SimCommandRegistration {
 // Argument parsing shared by the commands; none when the text is not a number.
 std::optional<long> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+// The frames that `seconds` of frame time take at `dt` a frame; none when it
+// is negative, not a number or more than a run could ever step.
+std::optional<long> SecondsToFrames(float seconds, float dt);

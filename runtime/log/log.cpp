@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <map>
+#include <vector>
 
 namespace Engine::Log {
 namespace {
@@ -37,7 +38,11 @@ void Write(LogLevel level, std::string_view text) {
     LogState& state = State();
     if (!state.enabled) return;
     state.logger->log(ToSpdlog(level), "{}", text);
-    for (auto& [id, observer] : state.observers) observer(level, text);
+    // An observer may remove itself (or another) while it handles the line.
+    std::vector<int> ids;
+    for (const auto& entry : state.observers) ids.push_back(entry.first);
+    for (int id : ids)
+        if (auto found = state.observers.find(id); found != state.observers.end()) found->second(level, text);
 }
 
 void SetEnabled(bool enabled) { State().enabled = enabled; }

@@ -16,3 +16,15 @@ TEST(Log, ObserversSeeLinesUntilOutputIsSwitchedOff) {
     Engine::Log::Info("after removal");
     EXPECT_EQ(seen, (std::vector<std::string>{"first 1"}));
 }
+
+TEST(Log, AnObserverMayRemoveItselfWhileHandlingALine) {
+    int calls = 0;
+    int id = 0;
+    id = Engine::Log::AddObserver([&](Engine::LogLevel, std::string_view) {
+        ++calls;
+        Engine::Log::RemoveObserver(id);
+    });
+    Engine::Log::Info("first");
+    Engine::Log::Info("second");
+    EXPECT_EQ(calls, 1);
+}
