@@ -69,6 +69,8 @@ std::shared_ptr<AsyncOperation> SceneLoader::RequestAsync(std::string_view name)
         Log::Error("Scene '{}' couldn't be loaded because it is not in the scene list", std::string(name));
         return nullptr;
     }
+    // A newer load replaces a pending one; the old one ends, so nobody waits on it for ever.
+    if (_async) _async->_done = true;
     _async = std::make_shared<AsyncOperation>();
     _asyncTarget = std::string(name);
     return _async;

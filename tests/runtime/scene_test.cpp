@@ -183,6 +183,17 @@ TEST_F(SceneTest, AsyncLoadReportsProgressOverSeveralFrames) {
     EXPECT_EQ(SceneManager::ActiveScene().name, "Beta");
 }
 
+TEST_F(SceneTest, ANewerAsyncLoadEndsThePendingOne) {
+    Open("Alpha");
+    auto first = SceneManager::LoadSceneAsync("Beta");
+    auto second = SceneManager::LoadSceneAsync("Alpha");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->IsDone());
+    for (int frame = 0; frame < 10 && !second->IsDone(); ++frame) world.Step(0.02f);
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_EQ(SceneManager::ActiveScene().name, "Alpha");
+}
+
 TEST_F(SceneTest, MalformedSceneContentIsLoggedAndSkipped) {
     LogCapture logs;
     Open("Broken");
