@@ -1,6 +1,7 @@
 #include "runtime/scene/field_copy.h"
 
 #include "platform/engine/component.h"
+#include "platform/log.h"
 
 #include <string>
 #include <variant>
@@ -74,12 +75,26 @@ public:
 private:
     template <class T>
     void Take(T& out) {
-        if (_next < _values.size()) out = std::get<T>(_values[_next++]);
+        // A component whose settings depend on other state may visit a
+        // different list on the copy: from there on its defaults stand.
+        if (_lost || _next >= _values.size()) return;
+        if (const T* value = std::get_if<T>(&_values[_next])) {
+            out = *value;
+            ++_next;
+        } else {
+            _lost = true;
+        }
     }
+
+public:
+    bool Lost() const { return _lost; }
+
+private:
 
     std::vector<FieldValue>& _values;
     const ObjectRemap& _remap;
     std::size_t _next = 0;
+    bool _lost = false;
 };
 
 }  // namespace
@@ -89,6 +104,9 @@ void CopyFields(Component& from, Component& to, const ObjectRemap& remap) {
     from.Fields(capture);
     RestoreVisitor restore(capture.values, remap);
     to.Fields(restore);
+    if (restore.Lost())
+        Log::Error("Copy of {} on '{}': its settings changed shape while copied; the rest keep their defaults",
+                   from.TypeName(), from.Name());
 }
 
 }  // namespace Engine

@@ -128,6 +128,33 @@ TEST_F(SceneTest, InstantiateRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_TRUE(copied->Started());
 }
 
+// Lists a setting only while some state that is not a setting is on.
+class Shifty : public Behaviour {
+    ZS_COMPONENT(Shifty)
+public:
+    std::string Extra;
+    int After = 0;
+    bool showExtra = false;
+    void Fields(FieldVisitor& v) override {
+        if (showExtra) ZS_FIELD(v, Extra);
+        ZS_FIELD(v, After);
+    }
+};
+ZS_REGISTER_COMPONENT(Shifty);
+
+TEST_F(SceneTest, ACopyWhoseSettingsChangeShapeIsLoggedNotThrown) {
+    LogCapture logs;
+    GameObject* original = GameObject::Create("shifty");
+    auto* shifty = original->AddComponent<Shifty>();
+    shifty->showExtra = true;
+    shifty->Extra = "text";
+    shifty->After = 4;
+    GameObject* copy = Instantiate(*original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Shifty>()->After, 0);  // the default stands
+    EXPECT_TRUE(logs.HasError({"Shifty", "changed shape"}));
+}
+
 TEST_F(SceneTest, CopyMadeInactiveCanBeConfiguredBeforeItWakes) {
     GameObject* original = GameObject::Create("original");
     original->AddComponent<Probe>();
