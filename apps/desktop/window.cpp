@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string>
+
 namespace Desktop {
 
 Window::~Window() {
@@ -16,6 +18,13 @@ Window::~Window() {
 bool Window::Open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         _error = std::string("no video driver: ") + SDL_GetError();
+        return false;
+    }
+    // With no display SDL falls back to drawing off screen; a player would see
+    // nothing, so that only counts as a window when it was asked for.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        _error = "no display to open a window on (set SDL_VIDEODRIVER=offscreen to draw off screen)";
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
