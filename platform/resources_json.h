@@ -15,4 +15,8 @@ namespace Engine {
 // naming the file and the parser's account of the fault).
 std::optional<nlohmann::json> LoadJson(std::string_view path);
 
+// Parses JSON text; none when malformed, with the parser's account of the
+// fault in `error`, so each caller logs it in its own words.
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error);
+
 }  // namespace Engine

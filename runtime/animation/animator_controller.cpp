@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/resources_json.h"
 #include "runtime/resources/resource_lookup.h"
 #include "runtime/scene/json_fields.h"
 
@@ -240,16 +241,15 @@ int AnimatorController::ParameterIndex(std::string_view name) const {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text, std::string_view source) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::exception& error) {
-        Log::Error("Animator controller {} is not valid JSON: {}", std::string(source), error.what());
+    std::string error;
+    std::optional<json> document = ParseJson(text, error);
+    if (!document) {
+        Log::Error("Animator controller {} is not valid JSON: {}", std::string(source), error);
         return nullptr;
     }
     auto controller = std::make_shared<AnimatorController>();
     controller->Name = std::string(source);
-    if (!ControllerParser(source, *controller).Parse(document)) return nullptr;
+    if (!ControllerParser(source, *controller).Parse(*document)) return nullptr;
     return controller;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/resources_json.h"
 #include "runtime/core/destruction.h"
 #include "runtime/core/world_state.h"
 #include "runtime/scene/scene_file.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 namespace Engine {
 namespace {
@@ -23,12 +25,11 @@ constexpr float kAsyncReadyProgress = 0.9f;
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) return std::nullopt;
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& error) {
-        Log::Error("{} is not valid JSON: {}", file.string(), error.what());
-        return std::nullopt;
-    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto document = ParseJson(text, error);
+    if (!document) Log::Error("{} is not valid JSON: {}", file.string(), error);
+    return document;
 }
 
 }  // namespace

@@ -19,12 +19,13 @@ std::unique_ptr<nlohmann::json> LoadDataText(std::string_view name) {
         return Engine::Resources::LoadText(std::string(path) + ".txt");
     });
     if (!text) return nullptr;
-    try {
-        return std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
-    } catch (const nlohmann::json::exception& error) {
-        Engine::Log::Error("{}.txt: malformed JSON data: {}", name, error.what());
+    std::string error;
+    auto document = Engine::ParseJson(*text, error);
+    if (!document) {
+        Engine::Log::Error("{}.txt: malformed JSON data: {}", name, error);
         return nullptr;
     }
+    return std::make_unique<nlohmann::json>(std::move(*document));
 }
 
 }  // namespace
