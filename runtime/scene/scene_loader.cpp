@@ -6,14 +6,13 @@
 #include "platform/resources_json.h"
 #include "runtime/core/destruction.h"
 #include "runtime/core/world_state.h"
+#include "runtime/resources/resource_lookup.h"
 #include "runtime/scene/scene_file.h"
 #include "runtime/scene/tree_copy.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace Engine {
 namespace {
@@ -23,11 +22,10 @@ constexpr float kAsyncProgressPerFrame = 0.3f;
 constexpr float kAsyncReadyProgress = 0.9f;
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<std::string> text = ResourceLookup::ReadText(file);
+    if (!text) return std::nullopt;
     std::string error;
-    auto document = ParseJson(text, error);
+    auto document = ParseJson(*text, error);
     if (!document) Log::Error("{} is not valid JSON: {}", file.string(), error);
     return document;
 }
