@@ -140,8 +140,20 @@ float RingingLength(const Recipe& recipe) {
 
 void AddEcho(const Recipe& recipe, std::vector<float>& mix) {
     const auto delay = static_cast<std::size_t>(recipe.echoDelay * static_cast<float>(recipe.rate));
-    if (delay == 0 || recipe.echoFeedback <= 0) return;
-    for (std::size_t i = delay; i < mix.size(); ++i) mix[i] += recipe.echoFeedback * mix[i - delay];
+    if (delay == 0 || delay >= mix.size() || recipe.echoFeedback <= 0) return;
+    if (!recipe.loop) {
+        for (std::size_t i = delay; i < mix.size(); ++i) mix[i] += recipe.echoFeedback * mix[i - delay];
+        return;
+    }
+    // A loop's echo wraps round too, or it would start with a click at the
+    // delay. Passes go on until the echoes of the first have died to -60 dB.
+    const std::vector<float> dry = mix;
+    const std::size_t size = mix.size();
+    const double echoes = std::ceil(std::log(0.001) / std::log(static_cast<double>(recipe.echoFeedback)));
+    const int passes = 1 + static_cast<int>(std::ceil(echoes * static_cast<double>(delay) / static_cast<double>(size)));
+    for (int pass = 0; pass < passes; ++pass)
+        for (std::size_t i = 0; i < size; ++i)
+            mix[i] = dry[i] + recipe.echoFeedback * mix[(i + size - delay) % size];
 }
 
 void Shape(const Recipe& recipe, std::vector<float>& mix) {
