@@ -55,6 +55,8 @@ public:
 
     void Fields(Engine::FieldVisitor& v) override;
     void Operations(Engine::OperationList& list) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 
@@ -99,11 +101,15 @@ public:
 private:
     void StepBulletTime();
     void StepRestart();
+    void StepPause();
+    void StepCursor();
     void ReportHealth();
 
-    KitLevelLink* Link() const;
-
+    KitInput* _input = nullptr;
+    KitLevelLink* _link = nullptr;
     bool _dead = false;
+    // The pause key's own pause, in a scene without a level (the range).
+    float _pausedFromScale = -1;
     bool _zoomed = false;
     float _bulletTimeLeft = 0;
     float _bulletTimeFoundScale = 1;
