@@ -33,6 +33,10 @@ void KitNpcAttack::Operations(OperationList& list) { list.Add("Fire", OperationL
 
 void KitNpcAttack::Awake() {
     if (!attackSound && attackSound.Path().empty()) attackSound.SetPath(kBiteSound);
+}
+
+// Once set up (from a scene file or by code), the flash waits for the first attack.
+void KitNpcAttack::Start() {
     if (muzzleFlash) muzzleFlash->SetEnabled(false);
 }
 

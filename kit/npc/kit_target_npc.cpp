@@ -37,6 +37,8 @@ void KitTargetNpc::Fields(FieldVisitor& v) {
 
 void KitTargetNpc::OnEnable() {
     _agent = GetComponent<NavMeshAgent>();
+    // The body remover waits for the death (copies of an original do not keep its off switch).
+    if (auto* remover = GetComponent<KitRemoveBody>(); remover && !_dead) remover->SetEnabled(false);
     // Placed in the level rather than spawned: it puts itself into play.
     if (!spawned) SpawnNPC();
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/registry.h"
 #include "platform/engine/time.h"
 #include "platform/gui.h"
+#include "platform/kit/kit_npc_registry.h"
 #include "platform/kit/kit_npc_spawner.h"
 #include "platform/kit/kit_player.h"
 #include "platform/kit/kit_texts.h"
@@ -155,7 +156,8 @@ bool KitWaveManager::SeenByPlayer(const GameObject& point) const {
     if (!player) return false;
     Camera* camera = Camera::Main();
     const Transform& view = camera ? camera->GetTransform() : player->GetTransform();
-    Vec3 eye = view.Position();
+    // Without a camera the body's transform stands in, at eye height.
+    Vec3 eye = camera ? view.Position() : view.Position() + view.Up() * PlayerCapsuleHeight(player->GetGameObject()) * 0.9f;
     Vec3 target = point.GetTransform().Position() + Vec3(0, 1, 0);
     Vec3 towards = target - eye;
     float distance = glm::length(towards);

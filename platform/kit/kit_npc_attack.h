@@ -8,10 +8,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
-
-namespace Engine {
-class Renderer;
-}  // namespace Engine
+#include "platform/render/mesh_renderer.h"
 
 namespace Kit {
 
@@ -29,6 +26,7 @@ public:
     void Fields(Engine::FieldVisitor& v) override;
     void Operations(Engine::OperationList& list) override;
     void Awake() override;
+    void Start() override;
 
     // One attack on the NPC's target. False (and nothing happens) while
     // disabled, cooling down, without a target or with it out of range.
