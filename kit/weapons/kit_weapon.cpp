@@ -24,7 +24,7 @@ using namespace Engine;
 constexpr LayerMask kShotLayers = Layers::DefaultRaycast & ~Layers::MaskOf(Layers::Player) &
                                   ~Layers::MaskOf(Layers::LeanCollider);
 constexpr float kBloomPerShot = 0.35f;
-constexpr float kBloomSettlePerSecond = 3;
+constexpr float kBloomSettlePerSecond = 1.2f;
 constexpr float kZoomedSpread = 0.4f;
 constexpr float kMovingSpread = 0.5f;
 constexpr float kFlashSeconds = 0.05f;

@@ -18,7 +18,7 @@
 // with none of them fires with the middle values and a warning naming it.
 // The first shot from a rested gun goes where the view points; each further
 // shot blooms the spread towards its maximum, which settles back over
-// about a third of a second. Zoomed, the spread is 40 %; moving adds half.
+// a little under a second. Zoomed, the spread is 40 %; moving adds half.
 
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
