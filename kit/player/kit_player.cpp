@@ -1,5 +1,6 @@
 // The player's hit points, death, bullet time, restart, pause and cursor.
 
+#include "platform/audio.h"
 #include "platform/cursor.h"
 #include "platform/engine.h"
 #include "platform/kit/kit_input.h"
@@ -34,6 +35,7 @@ void KitPlayer::Fields(FieldVisitor& v) {
     ZS_FIELD(v, useRange);
     ZS_FIELD(v, removePrefabRoot);
     ZS_FIELD(v, weaponObj);
+    ZS_FIELD(v, hurtSound);
 }
 
 void KitPlayer::Operations(OperationList& list) {
@@ -79,6 +81,7 @@ void KitPlayer::ApplyDamage(float damage, Vec3 fromDirection) {
     _lastDamageTime = Time::UnscaledNow();
     if (glm::length(fromDirection) > 1e-6f) _lastDamageDirection = glm::normalize(fromDirection);
     ReportHealth();
+    if (auto* audio = GetComponent<AudioSource>(); audio && hurtSound) audio->PlayOneShot(hurtSound.Shared());
     if (hitPoints > 0) return;
     _dead = true;
     Log::Info("KitPlayer: the player died");

@@ -1,6 +1,7 @@
 // The player body's movement, one step per frame in the order: crouch, lean,
 // horizontal motion, vertical motion, the capsule's move, landing.
 
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/kit/kit_input.h"
 #include "platform/kit/kit_walker.h"
@@ -43,11 +44,14 @@ void KitWalker::Fields(FieldVisitor& v) {
     ZS_FIELD(v, leanSpeed);
     ZS_FIELD(v, leanObj);
     ZS_FIELD(v, leanCol);
+    ZS_FIELD(v, footstepSound);
+    ZS_FIELD(v, stepDistance);
 }
 
 void KitWalker::Start() {
     _capsule = GetComponent<CharacterController>();
     _input = GetComponent<KitInput>();
+    _audio = GetComponent<AudioSource>();
     if (!_capsule) {
         Log::Error("KitWalker on '{}' needs a CharacterController", Name());
         SetEnabled(false);
@@ -56,7 +60,7 @@ void KitWalker::Start() {
     _capsule->Height = standHeight;
     _capsule->Center = {0, standHeight * 0.5f, 0};
     if (leanObj) _leanRest = leanObj->GetTransform().LocalPosition();
-    _fallTop = CurrentY();
+    _fallTop = _groundY = CurrentY();
 }
 
 void KitWalker::Update() {
@@ -73,8 +77,10 @@ void KitWalker::Update() {
     Vec3 motion = StepHorizontal(axes);
     StepVertical(jump, motion);
     bool wasGrounded = _grounded;
+    Vec3 before = GetTransform().Position();
     _capsule->Move(motion);
     AfterMove(wasGrounded);
+    StepFootsteps(before);
 }
 
 void KitWalker::StepCrouch(bool wantCrouch) {
@@ -150,16 +156,28 @@ void KitWalker::AfterMove(bool wasGrounded) {
     _grounded = _capsule->IsGrounded() && _verticalSpeed <= 0;
     float y = CurrentY();
     if (!_grounded) {
-        if (wasGrounded) _fallTop = y;
+        // The move that left the ground may already have dropped a little.
+        if (wasGrounded) _fallTop = std::max(_groundY, y);
         _fallTop = std::max(_fallTop, y);
         return;
     }
+    _groundY = y;
     if (wasGrounded) return;
     _jumping = false;
     _lastLandingDistance = std::max(0.0f, _fallTop - y);
     _lastLandingTime = Time::Now();
     ++_landings;
+    _stepTravel = stepDistance;  // a landing sounds like a step
     if (_lastLandingDistance >= kReportedFall) Log::Info("KitWalker: landed after falling {:.2f} m", _lastLandingDistance);
+}
+
+void KitWalker::StepFootsteps(const Vec3& before) {
+    if (!_grounded) return;
+    Vec3 moved = GetTransform().Position() - before;
+    _stepTravel += std::hypot(moved.x, moved.z);
+    if (_stepTravel < stepDistance) return;
+    _stepTravel = 0;
+    if (_audio && footstepSound) _audio->PlayOneShot(footstepSound.Shared(), _crouching ? 0.4f : 1.0f);
 }
 
 float KitWalker::CurrentY() const { return GetTransform().Position().y; }
@@ -180,7 +198,7 @@ GameObject* KitWalker::MainObject() const {
 void KitWalker::Teleport(const Vec3& position) {
     GetTransform().SetPosition(position);
     Physics::SyncTransforms();
-    _fallTop = position.y;
+    _fallTop = _groundY = position.y;
     _verticalSpeed = 0;
 }
 

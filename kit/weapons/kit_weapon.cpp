@@ -24,7 +24,7 @@ using namespace Engine;
 constexpr LayerMask kShotLayers = Layers::DefaultRaycast & ~Layers::MaskOf(Layers::Player) &
                                   ~Layers::MaskOf(Layers::LeanCollider);
 constexpr float kBloomPerShot = 0.35f;
-constexpr float kBloomSettlePerSecond = 3;
+constexpr float kBloomSettlePerSecond = 1.2f;
 constexpr float kZoomedSpread = 0.4f;
 constexpr float kMovingSpread = 0.5f;
 constexpr float kFlashSeconds = 0.05f;
@@ -52,6 +52,9 @@ void KitWeapon::Fields(FieldVisitor& v) {
     ZS_FIELD(v, meleeRange);
     ZS_FIELD(v, range);
     ZS_FIELD(v, recoilKick);
+    ZS_FIELD(v, shotSound);
+    ZS_FIELD(v, reloadSound);
+    ZS_FIELD(v, emptySound);
     ZS_FIELD(v, muzzleFlash);
     ZS_FIELD(v, model);
     ZS_FIELD(v, bulletsLeft);
@@ -116,11 +119,12 @@ void KitWeapon::Trigger(bool held, bool pressed) {
         _swingLeft = meleeSwingDelay;
         _cooldown = meleeSwingDelay + 1 / _stats.shotsPerSecond;
         shootStartTime = Time::Now();
+        Play(shotSound);
         return;
     }
     bool empty = noReload ? ammo <= 0 : bulletsLeft <= 0;
     if (empty) {
-        if (pressed && !_clicked && _audio) _audio->Play();  // the dry click is the source's own clip
+        if (pressed && !_clicked) Play(emptySound);
         _clicked = true;
         return;
     }
@@ -140,6 +144,7 @@ void KitWeapon::Shoot() {
     Strike(direction, range);
     if (_look) _look->AddRecoil(recoilKick, Random::Range(-0.3f, 0.3f) * recoilKick);
     ShowEffects();
+    Play(shotSound);
 }
 
 float KitWeapon::CurrentSpread() const {
@@ -194,6 +199,7 @@ void KitWeapon::StartReload() {
     if (melee || noReload || reloading || bulletsLeft >= _stats.clipSize || ammo <= 0 || _drawLeft > 0) return;
     reloading = true;
     _reloadLeft = _stats.reloadSeconds;
+    Play(reloadSound);
 }
 
 void KitWeapon::FinishReload() {
@@ -201,6 +207,10 @@ void KitWeapon::FinishReload() {
     bulletsLeft += taken;
     ammo -= taken;
     reloading = false;
+}
+
+void KitWeapon::Play(const AudioClipRef& clip) {
+    if (_audio && clip) _audio->PlayOneShot(clip.Shared());
 }
 
 void KitWeapon::SetDrawn(bool drawn) {

@@ -7,6 +7,7 @@
 // mirrored as 0..1, the pause key and the loss on death. Without a link the
 // player still takes damage and dies; nothing is reported.
 
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/fields.h"
 #include "platform/engine/math.h"
@@ -52,6 +53,8 @@ public:
     bool removePrefabRoot = true;
     // Holds the weapons (KitWeapons on it or its children).
     Engine::Ref<Engine::GameObject> weaponObj;
+    // Played on the player's AudioSource when a hit lands.
+    Engine::AudioClipRef hurtSound;
 
     void Fields(Engine::FieldVisitor& v) override;
     void Operations(Engine::OperationList& list) override;

@@ -5,11 +5,13 @@
 // left and right (the lean object slides sideways, its collider keeps it out
 // of walls). Reads KitInput on the same object.
 
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
 namespace Engine {
+class AudioSource;
 class CharacterController;
 class Collider;
 class GameObject;
@@ -40,6 +42,9 @@ public:
     Engine::Ref<Engine::GameObject> leanObj;
     // Its collider (a small sphere on the LeanCollider layer); may be none.
     Engine::Ref<Engine::GameObject> leanCol;
+    // Played on the body's AudioSource every `stepDistance` walked, and on landing.
+    Engine::AudioClipRef footstepSound;
+    float stepDistance = 2.2f;
 
     void Fields(Engine::FieldVisitor& v) override;
     void Start() override;
@@ -84,9 +89,12 @@ private:
     void AfterMove(bool wasGrounded);
     void StepLean(float target);
     bool RoomToStand() const;
+    void StepFootsteps(const Engine::Vec3& before);
 
     Engine::CharacterController* _capsule = nullptr;
     KitInput* _input = nullptr;
+    Engine::AudioSource* _audio = nullptr;
+    float _stepTravel = 0;
     Engine::Vec3 _leanRest{0, 0, 0};
     float _verticalSpeed = 0;
     float _stamina = 1;
@@ -94,6 +102,7 @@ private:
     float _eyeDrop = 0;
     float _sideways = 0;
     float _fallTop = 0;
+    float _groundY = 0;
     float _lastLandingDistance = 0;
     double _lastLandingTime = -1;
     int _landings = 0;

@@ -18,8 +18,9 @@
 // with none of them fires with the middle values and a warning naming it.
 // The first shot from a rested gun goes where the view points; each further
 // shot blooms the spread towards its maximum, which settles back over
-// about a third of a second. Zoomed, the spread is 40 %; moving adds half.
+// a little under a second. Zoomed, the spread is 40 %; moving adds half.
 
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -81,6 +82,10 @@ public:
     float range = 250;
     // Degrees the view kicks up per shot.
     float recoilKick = 1.2f;
+    // Played on the weapon's AudioSource.
+    Engine::AudioClipRef shotSound;
+    Engine::AudioClipRef reloadSound;
+    Engine::AudioClipRef emptySound;
     Engine::Ref<Engine::GameObject> muzzleFlash;
     // The gun model that slides back on a shot.
     Engine::Ref<Engine::GameObject> model;
@@ -124,6 +129,7 @@ private:
     Engine::Vec3 SpreadDirection(const Engine::Vec3& forward) const;
     void FinishReload();
     void ShowEffects();
+    void Play(const Engine::AudioClipRef& clip);
 
     Engine::Transform& View() const;
 
