@@ -1,4 +1,5 @@
 #include "apps/sim/script_command.h"
+#include "platform/engine.h"
 
 #include <charconv>
 #include <cmath>
@@ -57,4 +58,12 @@ std::optional<long> SecondsToFrames(float seconds, float dt) {
     double frames = std::round(static_cast<double>(seconds) / dt);
     if (!std::isfinite(frames) || frames < 0 || frames > kMostFrames) return std::nullopt;
     return static_cast<long>(frames);
+}
+
+Engine::GameObject* FindObjectByPath(const std::string& path) {
+    std::size_t slash = path.find('/');
+    Engine::GameObject* root = Engine::GameObject::Find(path.substr(0, slash), true);
+    if (!root || slash == std::string::npos) return root;
+    Engine::Transform* found = root->GetTransform().Find(path.substr(slash + 1));
+    return found ? &found->GetGameObject() : nullptr;
 }

@@ -14,6 +14,9 @@
 #include <vector>
 
 class Simulator;
+namespace Engine {
+class GameObject;
+}
 
 struct ScriptLine {
     int number = 0;
@@ -65,3 +68,6 @@ std::optional<float> ParseFloat(std::string_view text);
 // The frames that `seconds` of frame time take at `dt` a frame; none when it
 // is negative, not a number or more than a run could ever step.
 std::optional<long> SecondsToFrames(float seconds, float dt);
+// "Canvas/Panel/Button": the first name finds a scene object (inactive ones
+// too), the rest walks its children; none when nothing is there.
+Engine::GameObject* FindObjectByPath(const std::string& path);
