@@ -3,6 +3,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/log.h"
+#include "presentation/localisation/text/composite_format.h"
 #include "structure/game_manager/game_manager.h"
 
 namespace SceneFlow {
@@ -20,11 +21,6 @@ bool LoadSceneWithTransitions(const Engine::Component& caller, std::string_view 
     return true;
 }
 
-std::string FillNumber(std::string_view format, int number) {
-    std::string text(format);
-    for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at))
-        text.replace(at, 3, std::to_string(number));
-    return text;
-}
+std::string FillNumber(std::string_view format, int number) { return Keelwork::Localisation::CompositeFormat::Format(format, {number}); }
 
 }  // namespace SceneFlow

@@ -16,7 +16,7 @@ namespace SceneFlow {
 // Loads through the game manager's scene loader (levels pass through
 // "LoadingScene"); false when the scene is not in the list.
 bool LoadSceneWithTransitions(const Engine::Component& caller, std::string_view sceneName);
-// "Menu{0}" with 2 gives "Menu2"; the text as it is without "{0}".
+// "Menu{0}" with 2 gives "Menu2" (a composite format, as localised texts are).
 std::string FillNumber(std::string_view format, int number);
 
 }  // namespace SceneFlow
