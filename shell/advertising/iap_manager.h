@@ -25,9 +25,8 @@ public:
     void UnlockAllGuns();
     void Unlock500Coins();
 
+    // Offers the video for a product, as its store button does.
+    static void OfferProduct(std::string_view product);
     // What watching the video for a product grants.
     static void GrantProduct(std::string_view product);
-
-private:
-    static void OfferProduct(std::string_view product);
 };

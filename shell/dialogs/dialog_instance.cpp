@@ -196,13 +196,12 @@ void DialogInstance::ClearMadeButtons() {
 
 std::vector<std::string> DialogInstance::ButtonTexts() const {
     std::vector<std::string> texts;
-    auto add = [&](Engine::GameObject* button) {
-        if (!button || !button->ActiveInHierarchy() || button->IsDestroyed()) return;
+    if (!_target || !_target->ActiveInHierarchy()) return texts;
+    for (Engine::Button* button : _target->GetComponentsInChildren<Engine::Button>()) {
+        if (button->GetGameObject().IsDestroyed()) continue;  // made for an earlier showing
         auto* label = button->GetComponentInChildren<Engine::Text>(true);
         texts.push_back(label ? label->GetText() : button->Name());
-    };
-    for (std::string_view name : {"OkButton", "CancelButton", "YesButton", "NoButton"}) add(Descendant(name));
-    for (const auto& made : _madeButtons) add(made.Get());
+    }
     return texts;
 }
 

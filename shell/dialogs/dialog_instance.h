@@ -77,7 +77,7 @@ public:
     // Shows the dialog. A template without the parts this showing needs
     // logs an error, shows nothing and answers Cancel at once.
     void Show(ShowOptions options);
-    // The texts of each button made for this showing, in order.
+    // The labels of the buttons showing, in the order they sit.
     std::vector<std::string> ButtonTexts() const;
 
     void DoneOk() { DoneWith(DialogResultType::Ok); }

@@ -17,7 +17,7 @@ ZS_REGISTER_COMPONENT(OnButtonClickWatchAdvertForCoins);
 ZS_REGISTER_COMPONENT(ShowAdvert);
 ZS_REGISTER_COMPONENT(CallAds);
 
-void OnButtonClickWatchVideoForCoins::OnClick() {
+void OnButtonClickWatchVideoForCoins::Offer() {
     Engine::Log::Info("WatchVideo");
     AdEmpty::Ensure().ShowRewardPanel("观看广告增加500金币", [] { RewardGrants::PayCoins(kCoins); }, {});
 }

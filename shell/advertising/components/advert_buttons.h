@@ -13,7 +13,8 @@ class OnButtonClickWatchVideoForCoins : public OnButtonClick {
     ZS_COMPONENT(OnButtonClickWatchVideoForCoins)
 public:
     static constexpr int kCoins = 500;
-    void OnClick() override;
+    void OnClick() override { Offer(); }
+    static void Offer();
 };
 
 class OnButtonClickFBLike : public OnButtonClick {
