@@ -3,6 +3,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/input.h"
 #include "platform/ui/event_system.h"
+#include "shell/dialogs/dialog_manager.h"
 
 #include <algorithm>
 
@@ -12,6 +13,8 @@ void OnMouseClickOrTap::Fields(Engine::FieldVisitor& v) { ZS_FIELD(v, BlockingGa
 
 void OnMouseClickOrTap::Update() {
     if (!Engine::Input::GetMouseButtonDown(0)) return;
+    using Keelwork::UI::Dialogs::DialogManager;
+    if (DialogManager::IsActive() && DialogManager::Instance()->Count > 0) return;
     if (IsBlocked()) return;
     RunMethod();
 }

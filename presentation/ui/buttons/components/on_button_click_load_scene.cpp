@@ -4,6 +4,7 @@
 #include "platform/engine/operations.h"
 #include "platform/engine/registry.h"
 #include "platform/log.h"
+#include "shell/advertising/ad_empty.h"
 #include "shell/scene_flow/scene_flow.h"
 #include "structure/game_manager/game_manager.h"
 
@@ -42,6 +43,7 @@ void OnButtonClickLoadScene::Operations(Engine::OperationList& operations) {
 }
 
 void OnButtonClickLoadScene::OnClick() {
+    if (AdEmpty* advert = AdEmpty::Instance()) advert->ADShowNative();
     if (loadingGo) {
         loadingGo->SetActive(true);
         Invoke("LoadScene", LoadingSeconds);

@@ -38,6 +38,7 @@ namespace Keelwork::GameStructure::Levels::Components {
 ZS_REGISTER_COMPONENT(ShowLevelCoins);
 ZS_REGISTER_COMPONENT(ShowLevelScore);
 ZS_REGISTER_COMPONENT(ShowLevelHighScore);
+ZS_REGISTER_COMPONENT(ShowLevelIntVariable);
 
 template <class TMessage>
 void ShowLevelValue<TMessage>::TakeSource() {
@@ -52,6 +53,21 @@ int ShowLevelScore::GetValueFromMessage(const Messages::LevelScoreChangedMessage
 }
 int ShowLevelHighScore::GetValueFromMessage(const Messages::LevelHighScoreChangedMessage* message) {
     return message ? message->NewHighScore : _level ? _level->HighScore() : 0;
+}
+
+void ShowLevelIntVariable::Fields(Engine::FieldVisitor& v) {
+    ShowValueAnimated::Fields(v);
+    ZS_FIELD(v, Tag);
+}
+
+// The variable is found by its tag only when the level changes, not every frame.
+int ShowLevelIntVariable::GetLatestValue() {
+    ObjectModel::Level* level = LevelManager::Level();
+    if (level != _level) {
+        _level = level;
+        _variable = level ? level->GetVariables().GetInt(Tag) : nullptr;
+    }
+    return _variable ? _variable->Value : 0;
 }
 
 }  // namespace Keelwork::GameStructure::Levels::Components

@@ -2,6 +2,8 @@
 // The counters of the player's lives, coins, score and high score, and of
 // the running level's coins, score and high score.
 
+#include "presentation/ui/other/components/abstract_classes/show_value_animated.h"
+#include "core/variables/variable.h"
 #include "presentation/ui/other/components/abstract_classes/show_value_animated_messaging.h"
 #include "structure/levels/messages/level_messages.h"
 #include "structure/players/messages/player_messages.h"
@@ -73,6 +75,22 @@ class ShowLevelHighScore : public ShowLevelValue<Messages::LevelHighScoreChanged
     ZS_COMPONENT(ShowLevelHighScore)
 protected:
     int GetValueFromMessage(const Messages::LevelHighScoreChangedMessage* message) override;
+};
+
+// An int variable of the running level ("HeadShots"), read every frame; 0 without one.
+class ShowLevelIntVariable : public UI::Other::Components::AbstractClasses::ShowValueAnimated<int> {
+    ZS_COMPONENT(ShowLevelIntVariable)
+public:
+    std::string Tag;
+
+    void Fields(Engine::FieldVisitor& v) override;
+
+protected:
+    int GetLatestValue() override;
+
+private:
+    ObjectModel::Level* _level = nullptr;
+    const Variables::ObjectModel::IntVariable* _variable = nullptr;
 };
 
 }  // namespace Keelwork::GameStructure::Levels::Components
