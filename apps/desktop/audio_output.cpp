@@ -17,6 +17,12 @@ void AudioOutput::Open() {
     Engine::Log::Error("Sound is off: even the dummy driver failed ({})", SDL_GetError());
 }
 
+void AudioOutput::SetPaused(bool paused) {
+    if (paused == _paused || !_device) return;
+    _paused = paused;
+    SDL_PauseAudioDevice(_device, paused ? 1 : 0);
+}
+
 bool AudioOutput::TryOpen() {
     SDL_AudioSpec wanted{};
     wanted.freq = kRate;

@@ -17,6 +17,8 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     void Open();
+    // Held while the window is out of sight; nothing is mixed meanwhile.
+    void SetPaused(bool paused);
     // After each frame: what sounds now.
     void Submit(std::vector<Engine::AudioVoice> voices) { _mixer.Submit(std::move(voices)); }
 
@@ -27,6 +29,7 @@ private:
 
     AudioMixer _mixer{kRate};
     SDL_AudioDeviceID _device = 0;
+    bool _paused = false;
 };
 
 }  // namespace Desktop
