@@ -141,10 +141,12 @@ private:
             }
             _audio.SetPaused(false);
             UpdateScreen();
-            _world.Step(screenshot ? kScreenshotFrameSeconds : clock.Lap());
+            float seconds = screenshot ? kScreenshotFrameSeconds : clock.Lap();
+            _world.Step(seconds);
             if (frame == 1) _lifecycle.Start(_window.IsOutOfSight());
             if (Engine::Application::IsQuitting()) return 0;
-            _audio.Submit(Engine::AudioSystem::Current().Voices());
+            const Engine::AudioSystem& sound = Engine::AudioSystem::Current();
+            _audio.Submit(sound.Voices(), sound.Listener(), seconds);
             _input->SyncCursor();
             _frontend->Draw(_window.Width(), _window.Height(), _help);
             if (frame++ == _options.frames) return screenshot ? Screenshot() : 0;
