@@ -15,6 +15,7 @@
 
 #include "platform/engine/math.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ enum class KeyCode {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Count
 };
+
+// The axes GetAxis reads from the devices (see above).
+inline constexpr std::array<std::string_view, 5> kAxisNames{"Horizontal", "Vertical", "Mouse X", "Mouse Y",
+                                                             "Mouse Scroll Wheel"};
 
 // The back key of a phone is Escape.
 inline constexpr KeyCode BackKey = KeyCode::Escape;
