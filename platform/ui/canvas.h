@@ -81,6 +81,8 @@ public:
 
     // The state below `object`'s own groups, given the state above it.
     static GroupState Apply(GroupState above, const GameObject& object);
+    // The state below one group (itself when disabled), given the state above it.
+    static GroupState Apply(GroupState above, const CanvasGroup& group);
     // The combined state of every group at or above `object`.
     static GroupState StateAt(const GameObject& object);
 };
