@@ -103,6 +103,19 @@ public:
     int commands = 0;
 };
 
+TEST_F(RangeSceneTest, DyingInTheRangeFadesOutAndStartsItOver) {
+    player->ApplyDamage(250, {0, 0, 1});
+    EXPECT_TRUE(player->IsDead());
+    Frames(60);
+    EXPECT_NEAR(player->FadeAmount(), 0.5f, 0.05f);
+    EXPECT_FALSE(Cursor::Locked());
+    Frames(75);
+    Kit::KitPlayer* fresh = Kit::KitPlayer::Current();
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(fresh->IsDead());
+    EXPECT_FLOAT_EQ(fresh->hitPoints, 100);
+}
+
 TEST_F(RangeSceneTest, UsingAnNpcInViewCallsItsCommandByName) {
     GameObject* npc = GameObject::Create("Follower");
     npc->SetLayer(Layers::NPCs);
