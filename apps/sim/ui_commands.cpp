@@ -14,6 +14,6 @@ CommandResult Click(ScriptContext&, const ScriptLine& line) {
     return CommandResult::Ok();
 }
 
-const SimCommandRegistration kClick{{"click", "OBJECT-PATH", 1, 1, Click}};
+const SimCommandRegistration kClick{{"click", "OBJECT-PATH", 1, 1, Click, "clicks a UI object at the centre of its rectangle, as a tap there"}};
 
 }  // namespace
