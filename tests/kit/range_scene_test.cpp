@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace {
@@ -60,6 +62,22 @@ TEST_F(RangeSceneTest, ReleasingCrouchUnderTheBeamKeepsThePlayerDownUntilClear) 
     Frames(2);
     EXPECT_GT(player->GetTransform().Position().z, -3.2f);
     EXPECT_FALSE(walker->Crouching()) << "still down in the open";
+}
+
+TEST_F(RangeSceneTest, WalkingBobsTheViewAndStandingStillSettlesIt) {
+    Transform& rig = look->GetTransform();
+    Quat level = rig.LocalRotation();
+    Input::FeedKeyEvent(KeyCode::W, true);
+    float largest = 0;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        largest = std::max(largest, walker->BobAngles().x);
+    }
+    Input::FeedKeyEvent(KeyCode::W, false);
+    EXPECT_GT(largest, 0.3f);
+    EXPECT_GT(glm::angle(rig.LocalRotation() * glm::inverse(level)), 0.0f);
+    Frames(60);
+    EXPECT_NEAR(glm::length(walker->BobAngles()), 0, 0.01f);
 }
 
 TEST_F(RangeSceneTest, TheCrosshairWidensWithEachShotAndSettlesBack) {
