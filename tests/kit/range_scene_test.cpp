@@ -80,6 +80,29 @@ TEST_F(RangeSceneTest, WalkingBobsTheViewAndStandingStillSettlesIt) {
     EXPECT_NEAR(glm::length(walker->BobAngles()), 0, 0.01f);
 }
 
+TEST_F(RangeSceneTest, AShotFlashesKicksTheViewAndMarksTheWallItStruck) {
+    look->SetView(180, 0);  // the south wall, 4 m behind
+    GameObject* flash = GameObject::Find("Muzzle Flash", true);
+    ASSERT_TRUE(flash);
+    Input::FeedMouseButton(0, true);
+    Frames(1);
+    Input::FeedMouseButton(0, false);
+    EXPECT_TRUE(flash->ActiveSelf());
+    EXPECT_GT(look->ViewPitch(), 0.5f);
+    const Kit::ShotHit& hit = player->Weapons()->CurrentWeapon()->LastHit();
+    ASSERT_TRUE(hit.hit);
+    EXPECT_EQ(hit.object->Name(), "South");
+    EXPECT_FALSE(hit.damaged);
+    GameObject* mark = nullptr;
+    for (GameObject* candidate : GameObject::FindGameObjectsWithTag("Untagged"))
+        if (candidate->Name() == "Impact Mark" && candidate->ActiveSelf()) mark = candidate;
+    ASSERT_TRUE(mark);
+    EXPECT_NEAR(glm::distance(mark->GetTransform().Position(), hit.point), 0, 0.01f);
+    Frames(30);
+    EXPECT_FALSE(flash->ActiveSelf());
+    EXPECT_NEAR(look->ViewPitch(), 0, 0.05f);  // the recoil recovered
+}
+
 TEST_F(RangeSceneTest, TheCrosshairWidensWithEachShotAndSettlesBack) {
     auto* hud = player->GetComponent<Kit::KitHud>();
     look->SetView(0, -20);
