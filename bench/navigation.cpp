@@ -86,6 +86,55 @@ void CrowdUpdate(benchmark::State& state) {
 }
 BENCHMARK(CrowdUpdate)->Arg(10)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
 
+// What AI code asks of every zombie each frame, with every agent walking.
+void AgentQueries(benchmark::State& state) {
+    Log::SetEnabled(false);
+    World world;
+    MakeLevel();
+    NavMesh::Build();
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < state.range(0); ++i) {
+        GameObject* object = GameObject::Create("Zombie " + std::to_string(i));
+        object->GetTransform().SetPosition(NavMesh::NearestPointOrSelf(RandomFloorPoint(), 5, NavMesh::AllAreas));
+        auto* agent = object->AddComponent<NavMeshAgent>();
+        agent->SetDestination(RandomFloorPoint());
+        agents.push_back(agent);
+    }
+    for (int frame = 0; frame < 5; ++frame) world.Step(kFrame);  // paths found
+    float total = 0;
+    for (auto _ : state) {
+        // Three callers a frame: the zombie's state, its attack and its animation.
+        for (NavMeshAgent* agent : agents)
+            for (int caller = 0; caller < 3; ++caller) total += agent->RemainingDistance();
+    }
+    benchmark::DoNotOptimize(total);
+    state.counters["per_agent"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(AgentQueries)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// One agent joining and leaving a crowd of many: should not grow with the crowd.
+void AgentJoinAndLeave(benchmark::State& state) {
+    Log::SetEnabled(false);
+    World world;
+    MakeLevel();
+    NavMesh::Build();
+    for (int i = 0; i < state.range(0); ++i) {
+        GameObject* object = GameObject::Create("Zombie " + std::to_string(i));
+        object->GetTransform().SetPosition(NavMesh::NearestPointOrSelf(RandomFloorPoint(), 5, NavMesh::AllAreas));
+        object->AddComponent<NavMeshAgent>();
+    }
+    GameObject* visitor = GameObject::Create("visitor");
+    visitor->GetTransform().SetPosition(NavMesh::NearestPointOrSelf({0, 0, 0}, 5, NavMesh::AllAreas));
+    auto* agent = visitor->AddComponent<NavMeshAgent>();
+    for (auto _ : state) {
+        agent->SetEnabled(false);
+        agent->SetEnabled(true);
+    }
+}
+BENCHMARK(AgentJoinAndLeave)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
