@@ -43,6 +43,13 @@ void MakeLevel() {
     }
 }
 
+// An agent on the mesh point nearest `point`.
+NavMeshAgent* AddAgent(const std::string& name, const Vec3& point) {
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform().SetPosition(NavMesh::NearestPointOrSelf(point, 5, NavMesh::AllAreas));
+    return object->AddComponent<NavMeshAgent>();
+}
+
 void BuildMesh(benchmark::State& state) {
     Log::SetEnabled(false);
     World world;
@@ -62,9 +69,7 @@ void CrowdUpdate(benchmark::State& state) {
     NavMesh::Build();
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < state.range(0); ++i) {
-        GameObject* object = GameObject::Create("Zombie " + std::to_string(i));
-        object->GetTransform().SetPosition(NavMesh::NearestPointOrSelf(RandomFloorPoint(), 5, NavMesh::AllAreas));
-        auto* agent = object->AddComponent<NavMeshAgent>();
+        NavMeshAgent* agent = AddAgent("Zombie " + std::to_string(i), RandomFloorPoint());
         agent->Acceleration = 60;
         agent->StoppingDistance = 0.5f;
         agent->SetDestination(RandomFloorPoint());
@@ -86,54 +91,50 @@ void CrowdUpdate(benchmark::State& state) {
 }
 BENCHMARK(CrowdUpdate)->Arg(10)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
 
-// What AI code asks of every zombie each frame, with every agent walking.
+// A frame of walking agents whose AI asks each one's remaining distance
+// once or three times (its state, its attack and its animation): the extra
+// callers should cost next to nothing.
 void AgentQueries(benchmark::State& state) {
     Log::SetEnabled(false);
     World world;
     MakeLevel();
     NavMesh::Build();
     std::vector<NavMeshAgent*> agents;
-    for (int i = 0; i < state.range(0); ++i) {
-        GameObject* object = GameObject::Create("Zombie " + std::to_string(i));
-        object->GetTransform().SetPosition(NavMesh::NearestPointOrSelf(RandomFloorPoint(), 5, NavMesh::AllAreas));
-        auto* agent = object->AddComponent<NavMeshAgent>();
+    for (int i = 0; i < 200; ++i) {
+        NavMeshAgent* agent = AddAgent("Zombie " + std::to_string(i), RandomFloorPoint());
         agent->SetDestination(RandomFloorPoint());
         agents.push_back(agent);
     }
     for (int frame = 0; frame < 5; ++frame) world.Step(kFrame);  // paths found
+    const auto callers = state.range(0);
     float total = 0;
     for (auto _ : state) {
-        // Three callers a frame: the zombie's state, its attack and its animation.
+        world.Step(kFrame);
         for (NavMeshAgent* agent : agents)
-            for (int caller = 0; caller < 3; ++caller) total += agent->RemainingDistance();
+            for (int64_t caller = 0; caller < callers; ++caller) total += agent->RemainingDistance();
     }
     benchmark::DoNotOptimize(total);
-    state.counters["per_agent"] =
-        benchmark::Counter(static_cast<double>(state.range(0)),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_agent"] = benchmark::Counter(
+        static_cast<double>(agents.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(AgentQueries)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AgentQueries)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-// One agent joining and leaving a crowd of many: should not grow with the crowd.
+// One agent joining and leaving a crowd of many: should not grow with the
+// crowd. It joins first, so DetourCrowd's own search for a free slot (from
+// its first) ends at once and the figure is the engine's part.
 void AgentJoinAndLeave(benchmark::State& state) {
     Log::SetEnabled(false);
     World world;
     MakeLevel();
     NavMesh::Build();
-    for (int i = 0; i < state.range(0); ++i) {
-        GameObject* object = GameObject::Create("Zombie " + std::to_string(i));
-        object->GetTransform().SetPosition(NavMesh::NearestPointOrSelf(RandomFloorPoint(), 5, NavMesh::AllAreas));
-        object->AddComponent<NavMeshAgent>();
-    }
-    GameObject* visitor = GameObject::Create("visitor");
-    visitor->GetTransform().SetPosition(NavMesh::NearestPointOrSelf({0, 0, 0}, 5, NavMesh::AllAreas));
-    auto* agent = visitor->AddComponent<NavMeshAgent>();
+    NavMeshAgent* agent = AddAgent("visitor", {0, 0, 0});
+    for (int i = 0; i < state.range(0); ++i) AddAgent("Zombie " + std::to_string(i), RandomFloorPoint());
     for (auto _ : state) {
         agent->SetEnabled(false);
         agent->SetEnabled(true);
     }
 }
-BENCHMARK(AgentJoinAndLeave)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AgentJoinAndLeave)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
