@@ -1,6 +1,7 @@
 #include "combat/spawner/spawn_viewer.h"
 
 #include "combat/spawner/spawner.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 #include "platform/gui.h"
 

@@ -150,8 +150,8 @@ constexpr unsigned OverriddenBy() {
 // ZS_COMPONENT itself, or the frame would never call that hook.
 template <class T>
 constexpr bool DeclaresOwnHooks() {
-    if constexpr (requires { T::StaticFrameHooks(); })
-        return OverriddenBy<T>() == T::StaticFrameHooks();
+    if constexpr (requires { typename T::ZsComponentType; })
+        return OverriddenBy<T>() == OverriddenBy<typename T::ZsComponentType>();
     else
         return true;
 }
@@ -162,9 +162,9 @@ constexpr bool DeclaresOwnHooks() {
 
 // Placed in a component's class body: the name it is made by in scene files,
 // and the frame hooks it overrides.
-#define ZS_COMPONENT(Type)                                                                          \
-public:                                                                                             \
-    static constexpr std::string_view StaticTypeName() { return #Type; }                            \
-    static constexpr unsigned StaticFrameHooks() { return ::Engine::FrameHook::OverriddenBy<Type>(); } \
-    std::string_view TypeName() const override { return StaticTypeName(); }                         \
-    unsigned FrameHooks() const override { return StaticFrameHooks(); }
+#define ZS_COMPONENT(Type)                                                 \
+public:                                                                    \
+    using ZsComponentType = Type;                                          \
+    static constexpr std::string_view StaticTypeName() { return #Type; }   \
+    std::string_view TypeName() const override { return StaticTypeName(); } \
+    unsigned FrameHooks() const override { return ::Engine::FrameHook::OverriddenBy<ZsComponentType>(); }
