@@ -27,6 +27,10 @@ target_link_libraries(recastnavigation INTERFACE
 
 find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
 
+# The game's font: found through fontconfig, measured and drawn with FreeType.
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+
 if(ZS_BUILD_DESKTOP)
   find_package(SDL2 CONFIG REQUIRED)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)

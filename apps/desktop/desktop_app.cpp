@@ -54,7 +54,7 @@ bool StartScene(const std::string& requested) {
 class Frontend {
 public:
     bool Init(Window& window, std::string& error) {
-        return _scene.Init(error) && _ui.Init(window, Engine::Resources::ContentDir(), error);
+        return _scene.Init(error) && _ui.Init(window, error);
     }
     void Draw(int width, int height) {
         _scene.Draw(CollectViews(), width, height);

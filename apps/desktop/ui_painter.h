@@ -4,7 +4,6 @@
 
 #include "apps/desktop/game_font.h"
 
-#include <filesystem>
 #include <string>
 
 namespace Desktop {
@@ -19,7 +18,7 @@ public:
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    bool Init(Window& window, const std::filesystem::path& contentDir, std::string& error);
+    bool Init(Window& window, std::string& error);
     void Draw();
 
 private:
