@@ -11,6 +11,8 @@ void GameFont::Load(ImFontAtlas& atlas) {
     if (Engine::Font::LoadGameFont()) _atlas = std::make_unique<GlyphAtlas>(*Engine::Font::Game());
 }
 
+float GameFont::Width(std::string_view line, float size) { return Engine::TextMetrics::LineWidth(line, size); }
+
 void GameFont::DrawLine(ImDrawList& list, std::string_view line, float left, float top, float size, float lineHeight,
                         ImU32 color) {
     const Engine::Font* font = Engine::Font::Game();

@@ -23,6 +23,12 @@ public:
     // `lineHeight` starting at `top` (y down), glyphs centred in it.
     void DrawLine(ImDrawList& list, std::string_view line, float left, float top, float size, float lineHeight,
                   ImU32 color);
+    // One line with the top left of its box, one size high, at `topLeft`.
+    void DrawText(ImDrawList& list, std::string_view line, ImVec2 topLeft, float size, ImU32 color) {
+        DrawLine(list, line, topLeft.x, topLeft.y, size, size, color);
+    }
+    // The width of a line, as the layout measures it.
+    static float Width(std::string_view line, float size);
     const GlyphAtlas* Atlas() const { return _atlas.get(); }
 
 private:

@@ -8,6 +8,7 @@
 
 namespace Desktop {
 
+class HelpOverlay;
 class TextureCache;
 class Window;
 
@@ -19,7 +20,8 @@ public:
     UiPainter& operator=(const UiPainter&) = delete;
 
     bool Init(Window& window, std::string& error);
-    void Draw();
+    // The help overlay, when open, goes over everything else.
+    void Draw(const HelpOverlay& help);
 
 private:
     TextureCache& _textures;

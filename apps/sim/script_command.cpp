@@ -1,4 +1,5 @@
 #include "apps/sim/script_command.h"
+#include "platform/engine.h"
 
 #include "platform/engine.h"
 

@@ -17,6 +17,9 @@
 #include <vector>
 
 class Simulator;
+namespace Engine {
+class GameObject;
+}
 
 struct ScriptLine {
     int number = 0;
@@ -76,10 +79,6 @@ std::optional<float> ParseFloat(std::string_view text);
 // The frames that `seconds` of frame time take at `dt` a frame; none when it
 // is negative, not a number or more than a run could ever step.
 std::optional<long> SecondsToFrames(float seconds, float dt);
-
-namespace Engine {
-class GameObject;
-}
 // "Canvas/Panel/Button": the first name finds a scene object (active or
 // not), the rest walks down its children; a plain name finds the object.
 Engine::GameObject* FindObjectByPath(const std::string& path);
