@@ -55,7 +55,8 @@ public:
     const std::string& GetText() const { return _text; }  // UTF-8
     void SetText(std::string text) { _text = std::move(text); }
 
-    // The size best fit picks for the element's own rectangle.
+    // The size best fit picks for the element's own rectangle; kept until
+    // the text, the rectangle, a size bound or the font changes.
     int ComputeBestFitSize() const;
     // The size the text is drawn at: the best fit when it is on, else FontSize.
     int FontSizeUsed() const { return ResizeTextForBestFit ? ComputeBestFitSize() : FontSize; }
@@ -63,7 +64,18 @@ public:
     Vec2 PreferredSize() const;
 
 private:
+    struct FitInputs {
+        float width = -1, height = -1;
+        int minSize = 0, maxSize = 0;
+        float lineSpacing = 0;
+        const void* font = nullptr;
+        bool operator==(const FitInputs&) const = default;
+    };
+
     std::string _text;
+    mutable FitInputs _fitInputs;
+    mutable std::string _fitText;  // the text _fitSize was found for
+    mutable int _fitSize = -1;
 };
 
 // A copy of the graphic drawn behind it, offset by EffectDistance (canvas
