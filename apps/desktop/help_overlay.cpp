@@ -1,7 +1,6 @@
 #include "apps/desktop/help_overlay.h"
 
 #include "apps/desktop/game_font.h"
-
 #include "presentation/localisation/localise_text.h"
 
 #include <algorithm>
