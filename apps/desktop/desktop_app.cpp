@@ -61,7 +61,7 @@ private:
 class Frontend {
 public:
     bool Init(Window& window, std::string& error) {
-        return _scene.Init(error) && _ui.Init(window, Engine::Resources::ContentDir(), error);
+        return _scene.Init(error) && _ui.Init(window, error);
     }
     void Draw(int width, int height, const HelpOverlay& help) {
         _scene.Draw(CollectViews(), width, height);

@@ -1,5 +1,6 @@
 #include "apps/desktop/help_overlay.h"
 
+#include "apps/desktop/game_font.h"
 #include "presentation/localisation/localise_text.h"
 
 #include <algorithm>
@@ -66,23 +67,23 @@ void HelpOverlay::Toggle() {
     _rows = Rows();
 }
 
-void HelpOverlay::Draw(ImDrawList& list, ImFont& font, ImVec2 size) const {
+void HelpOverlay::Draw(ImDrawList& list, GameFont& font, ImVec2 size) const {
     if (!_visible) return;
     float actionWidth = 0, keysWidth = 0;
     for (const Row& row : _rows) {
-        actionWidth = std::max(actionWidth, font.CalcTextSizeA(kTextSize, 1e6f, 0, row.action.c_str()).x);
-        keysWidth = std::max(keysWidth, font.CalcTextSizeA(kTextSize, 1e6f, 0, row.keys.c_str()).x);
+        actionWidth = std::max(actionWidth, GameFont::Width(row.action, kTextSize));
+        keysWidth = std::max(keysWidth, GameFont::Width(row.keys, kTextSize));
     }
     float lineHeight = kTextSize * 1.4f;
     ImVec2 panel{actionWidth + kGap + keysWidth + 2 * kPadding,
                  kTitleSize * 1.6f + lineHeight * static_cast<float>(_rows.size()) + 2 * kPadding};
     ImVec2 corner{std::max(0.0f, (size.x - panel.x) / 2), std::max(0.0f, (size.y - panel.y) / 2)};
     list.AddRectFilled(corner, {corner.x + panel.x, corner.y + panel.y}, kPanel, 12);
-    list.AddText(&font, kTitleSize, {corner.x + kPadding, corner.y + kPadding}, kTitle, _title.c_str());
+    font.DrawText(list, _title, {corner.x + kPadding, corner.y + kPadding}, kTitleSize, kTitle);
     float y = corner.y + kPadding + kTitleSize * 1.6f;
     for (const Row& row : _rows) {
-        list.AddText(&font, kTextSize, {corner.x + kPadding, y}, kInk, row.action.c_str());
-        list.AddText(&font, kTextSize, {corner.x + kPadding + actionWidth + kGap, y}, kKeys, row.keys.c_str());
+        font.DrawText(list, row.action, {corner.x + kPadding, y}, kTextSize, kInk);
+        font.DrawText(list, row.keys, {corner.x + kPadding + actionWidth + kGap, y}, kTextSize, kKeys);
         y += lineHeight;
     }
 }
