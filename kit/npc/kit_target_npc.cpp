@@ -22,6 +22,7 @@ using namespace Engine;
 namespace {
 
 constexpr const char* kDieSound = "Sounds/Zombie_Die";
+constexpr const char* kAlertSound = "Sounds/Zombie_Alert";
 
 float FlatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
@@ -89,11 +90,16 @@ void KitTargetNpc::Chase() {
         if (KitNpcRegistry* registry = KitNpcRegistry::Instance())
             registry->FindClosestTarget(GetGameObject(), *this, GetTransform().Position(), attackRange, factionNum);
     }
+    if (target && !_alerted) {
+        _alerted = true;
+        KitPlayAudioAt::PlayClipAt(AudioClip::LoadResource(kAlertSound), GetTransform().Position(), 0.8f, 1, 1, 1, 40);
+    }
     if (target) {
         Vec3 at = target->GetTransform().Position();
         auto* attack = GetComponent<KitNpcAttack>();
         if (attack && glm::length(at - GetTransform().Position()) <= attack->range) {
             _agent->SetIsStopped(true);
+            Face(at);
             attack->Fire();
         } else {
             WalkTo(at, runSpeed);
@@ -121,6 +127,13 @@ void KitTargetNpc::Patrol() {
         if (!point) return;
     }
     WalkTo(point->GetTransform().Position(), walkOnPatrol ? walkSpeed : runSpeed);
+}
+
+// Turns about the vertical only, towards a point.
+void KitTargetNpc::Face(Vec3 point) {
+    Vec3 towards = point - GetTransform().Position();
+    towards.y = 0;
+    if (glm::length(towards) > 1e-3f) GetTransform().SetRotation(Math::LookRotation(glm::normalize(towards)));
 }
 
 void KitTargetNpc::WalkTo(Vec3 point, float speed) {

@@ -42,9 +42,11 @@ private:
     void Chase();
     void Patrol();
     void WalkTo(Engine::Vec3 point, float speed);
+    void Face(Engine::Vec3 point);
 
     Engine::NavMeshAgent* _agent = nullptr;
     bool _dead = false;
+    bool _alerted = false;  // cried out at its first target
     bool _ordered = false;  // holding a point it was sent to
     Engine::Vec3 _orderedPoint{0, 0, 0};
     int _waypoint = 0;
