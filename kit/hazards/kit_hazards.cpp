@@ -105,10 +105,10 @@ void KitDamageZone::Update() {
     _sinceHurt += Time::DeltaTime();
     if (_sinceHurt < 1) return;
     _sinceHurt -= 1;
-    std::vector<const void*> hurt;
+    _hurt.clear();
     // Hurting may kill and remove what is inside: walk a copy.
-    std::vector<Collider*> inside = _inside;
-    for (Collider* collider : inside) HurtOnce(*collider, damagePerSecond, GetTransform().Position(), &GetTransform(), hurt);
+    _ticking = _inside;
+    for (Collider* collider : _ticking) HurtOnce(*collider, damagePerSecond, GetTransform().Position(), &GetTransform(), _hurt);
 }
 
 ZS_REGISTER_COMPONENT(KitMine);

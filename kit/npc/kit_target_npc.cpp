@@ -38,6 +38,7 @@ void KitTargetNpc::Fields(FieldVisitor& v) {
 
 void KitTargetNpc::OnEnable() {
     _agent = GetComponent<NavMeshAgent>();
+    _attack = GetComponent<KitNpcAttack>();
     // The body remover waits for the death (copies of an original do not keep its off switch).
     if (auto* remover = GetComponent<KitRemoveBody>(); remover && !_dead) remover->SetEnabled(false);
     // Placed in the level rather than spawned: it puts itself into play.
@@ -45,7 +46,9 @@ void KitTargetNpc::OnEnable() {
 }
 
 void KitTargetNpc::Start() {
-    if (KitNpcRegistry* registry = KitNpcRegistry::Instance()) registry->Register(*this);
+    // Found once: the NPC asks it for targets every few tenths of a second.
+    _registry = KitNpcRegistry::Instance();
+    if (_registry) _registry->Register(*this);
 }
 
 void KitTargetNpc::SpawnNPC() {
@@ -87,8 +90,7 @@ void KitTargetNpc::Chase() {
     if (targetLost) {
         target = nullptr;
         TargetAIComponent = nullptr;
-        if (KitNpcRegistry* registry = KitNpcRegistry::Instance())
-            registry->FindClosestTarget(GetGameObject(), *this, GetTransform().Position(), attackRange, factionNum);
+        if (_registry) _registry->FindClosestTarget(GetGameObject(), *this, GetTransform().Position(), attackRange, factionNum);
     }
     if (target && !_alerted) {
         _alerted = true;
@@ -96,7 +98,7 @@ void KitTargetNpc::Chase() {
     }
     if (target) {
         Vec3 at = target->GetTransform().Position();
-        auto* attack = GetComponent<KitNpcAttack>();
+        KitNpcAttack* attack = _attack.Get();
         if (attack && glm::length(at - GetTransform().Position()) <= attack->range) {
             _agent->SetIsStopped(true);
             Face(at);
@@ -155,7 +157,7 @@ void KitTargetNpc::Die() {
         if (attack->muzzleFlash) attack->muzzleFlash->SetEnabled(false);
         attack->SetEnabled(false);
     }
-    if (KitNpcRegistry* registry = KitNpcRegistry::Instance()) registry->Unregister(*this);
+    if (_registry) _registry->Unregister(*this);
     if (NPCSpawnerComponent) NPCSpawnerComponent->UnregisterSpawnedNPC(*this);
     KitPlayAudioAt::PlayClipAt(AudioClip::LoadResource(kDieSound), GetTransform().Position(), 1, 1, 1, 1, 500);
     // Falls over where it stood.

@@ -12,6 +12,8 @@
 
 #include "platform/kit/kit_damage.h"
 #include "platform/kit/kit_npc.h"
+#include "platform/kit/kit_npc_attack.h"
+#include "platform/kit/kit_npc_registry.h"
 
 namespace Engine {
 class NavMeshAgent;
@@ -45,6 +47,8 @@ private:
     void Face(Engine::Vec3 point);
 
     Engine::NavMeshAgent* _agent = nullptr;
+    Engine::Ref<KitNpcAttack> _attack;
+    Engine::Ref<KitNpcRegistry> _registry;
     bool _dead = false;
     bool _alerted = false;  // cried out at its first target
     bool _ordered = false;  // holding a point it was sent to
