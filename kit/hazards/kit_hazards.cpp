@@ -42,6 +42,7 @@ bool IsCharacter(const Collider& collider) {
 }  // namespace
 
 int Explode(Vec3 centre, float radius, float damage, float force, Transform* attacker) {
+    if (!(radius > 0)) return 0;
     std::vector<const void*> hurt;
     std::vector<Rigidbody*> pushed;
     int count = 0;
