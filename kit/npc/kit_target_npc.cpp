@@ -160,11 +160,25 @@ void KitTargetNpc::Die() {
     if (_registry) _registry->Unregister(*this);
     if (NPCSpawnerComponent) NPCSpawnerComponent->UnregisterSpawnedNPC(*this);
     KitPlayAudioAt::PlayClipAt(AudioClip::LoadResource(kDieSound), GetTransform().Position(), 1, 1, 1, 1, 500);
-    // Falls over where it stood.
-    GetTransform().Rotate({-90, 0, 0});
-    GetTransform().SetPosition(GetTransform().Position() + Vec3(0, -0.5f, 0));
+    Collapse();
     if (auto* remove = GetComponent<KitRemoveBody>()) remove->SetEnabled(true);
     SetEnabled(false);
+}
+
+// Parts on bodies of their own (held by joints) fall as a ragdoll; a body
+// without them tips over where it stood.
+void KitTargetNpc::Collapse() {
+    std::vector<Rigidbody*> parts = GetGameObject().GetComponentsInChildren<Rigidbody>();
+    if (parts.empty()) {
+        GetTransform().Rotate({-90, 0, 0});
+        GetTransform().SetPosition(GetTransform().Position() + Vec3(0, -0.5f, 0));
+        return;
+    }
+    Vec3 away = -GetTransform().Forward();
+    for (Rigidbody* part : parts) {
+        part->SetIsKinematic(false);
+        part->AddForce(away * 1.5f, ForceMode::VelocityChange);  // a stagger backwards
+    }
 }
 
 void KitTargetNpcBody::Fields(FieldVisitor& v) { ZS_FIELD(v, hitPoints); }

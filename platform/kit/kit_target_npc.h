@@ -4,7 +4,8 @@
 // registers with "NPC Manager", chases the target the registry gives it (or
 // the player when hunting), bites through its KitNpcAttack, walks its
 // waypoints when it has nothing to chase, and dies through the damage
-// receivers: unregistered, its attack off, its KitRemoveBody started.
+// receivers: unregistered, its attack off, its KitRemoveBody started. Parts
+// on kinematic bodies of their own, held by joints, fall as a ragdoll.
 //
 //   KitTargetNpc      the behaviour, on the root (beside NavMeshAgent, KitNpcAttack)
 //   KitTargetNpcBody  the whole-body receiver with the hit points, on the root
@@ -45,6 +46,7 @@ private:
     void Patrol();
     void WalkTo(Engine::Vec3 point, float speed);
     void Face(Engine::Vec3 point);
+    void Collapse();
 
     Engine::NavMeshAgent* _agent = nullptr;
     Engine::Ref<KitNpcAttack> _attack;
