@@ -10,6 +10,7 @@
 #include "platform/kit/kit_walker.h"
 #include "platform/kit/kit_weapon.h"
 #include "platform/kit/kit_weapons.h"
+#include "platform/kit/kit_world_recenter.h"
 #include "platform/cursor.h"
 #include "platform/physics.h"
 
@@ -155,6 +156,20 @@ TEST_F(RangeSceneTest, DyingInTheRangeFadesOutAndStartsItOver) {
     ASSERT_TRUE(fresh);
     EXPECT_FALSE(fresh->IsDead());
     EXPECT_FLOAT_EQ(fresh->hitPoints, 100);
+}
+
+TEST_F(RangeSceneTest, APlayerFarOutIsBroughtBackWithTheWorldAroundIt) {
+    auto* recenter = player->GetComponent<Kit::KitWorldRecenter>();
+    recenter->recenterDistance = 50;
+    GameObject* dummy = GameObject::Find("Dummy1");
+    Vec3 fromPlayer = dummy->GetTransform().Position() - player->GetTransform().Position();
+    walker->Teleport({60, 0.02f, -8});
+    fromPlayer -= Vec3(60, 0, 0);
+    Frames(1);
+    Vec3 at = player->GetTransform().Position();
+    EXPECT_NEAR(std::hypot(at.x, at.z), 0, 0.01f);
+    EXPECT_NEAR(glm::distance(dummy->GetTransform().Position() - at, fromPlayer), 0, 0.01f);
+    EXPECT_GE(recenter->lastRecenterTime, 0);
 }
 
 TEST_F(RangeSceneTest, UsingAnNpcInViewCallsItsCommandByName) {

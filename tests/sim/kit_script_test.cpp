@@ -103,7 +103,7 @@ TEST_F(KitScriptTest, HeldKeysWalkThroughTheBindingsStoredBeforeTheStart) {
 }
 
 TEST_F(KitScriptTest, CommandsRefuseBadArguments) {
-    for (const char* line : {"look left 0", "move 2 0 1", "move 1 0 -1", "fire many"}) {
+    for (const char* line : {"look left 0", "look nan 0", "move 2 0 1", "move nan 0 1", "move 1 0 -1", "fire many"}) {
         Run run = InRange(std::string(line) + "\n");
         EXPECT_EQ(run.exitCode, 2) << line;
     }
