@@ -137,6 +137,15 @@ TEST_F(MenuRoadTest, BackKeyLeadsEachMenuToItsParentAndAsksBeforeQuitting) {
     EXPECT_TRUE(Has(run.out, "host call ADShowQuit\n")) << "yes leaves through the quit advert";
 }
 
+TEST_F(MenuRoadTest, FirstRunKeysAreWrittenOnceAndLaterRunsLeaveThem) {
+    Run first = Start("frames 3\nexpect-scene MainMenu\nset-pref RemoveAds int 7\nsave\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    Run second = Start("frames 3\nprefs\nquit\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_TRUE(Has(second.out, "RemoveAds\tint\t7\n")) << second.out;
+    EXPECT_TRUE(Has(second.out, "ZombieDummyPref\tint\t1\n")) << second.out;
+}
+
 TEST_F(MenuRoadTest, GunListSelectsAnUnlockedGunOnly) {
     Run run = Start(
         "frames 3\n"
