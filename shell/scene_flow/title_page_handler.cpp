@@ -6,7 +6,7 @@
 
 ZS_REGISTER_COMPONENT(TitlePageHandler);
 
-void TitlePageHandler::Start() {
+void TitlePageHandler::Awake() {
     if (!Engine::Prefs::HasKey(FirstRunKey)) {
         Engine::Prefs::SetInt(FirstRunKey, 1);
         Engine::Prefs::SetInt(RemoveAdsKey, 0);
