@@ -1,8 +1,10 @@
 // Queue-and-deliver throughput of the message bus with 1, 10 and 100
 // listeners, next to a plain list of std::function handlers fed from a queue
-// the same way. Items per second are messages; "calls" counts listener calls.
+// the same way. Items per second are messages; "calls" counts listener calls;
+// "allocs_per_message" counts heap allocations per queued message.
 
 #include "core/messaging/messenger.h"
+#include "support/allocation_counter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,10 +44,14 @@ void BusQueueAndDeliver(benchmark::State& state) {
     Messenger bus;
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     for (Sink& sink : sinks) bus.AddListener<TickMessage>(Listener::Of<&Sink::OnTick>(&sink));
-    for (auto _ : state) {
+    auto pump = [&] {
         for (int i = 0; i < kMessagesPerPump; ++i) bus.QueueMessage<TickMessage>(i);
         bus.ProcessQueue();
-    }
+    };
+    pump();  // the steady state: storage made once
+    Bench::AllocationScope allocations;
+    for (auto _ : state) pump();
+    allocations.Report(state, "allocs_per_message", static_cast<double>(state.iterations() * kMessagesPerPump));
     benchmark::DoNotOptimize(sinks.front().total);
     Report(state);
 }

@@ -1,9 +1,11 @@
 // One frame of physics in a level of about 200 static boxes: the sync of
 // every collider with its transform, one fixed step and the contact pass,
-// with a number of dynamic crates (the argument) falling and resting.
+// with a number of dynamic crates (the argument) falling and resting; and the
+// heap allocations of such a frame once the crates rest.
 
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "support/allocation_counter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,8 +42,19 @@ void BM_PhysicsFrame(benchmark::State& state) {
     for (auto _ : state) world.Step(Time::FixedDeltaTime());
 }
 
+void BM_PhysicsFrameAllocations(benchmark::State& state) {
+    World world;
+    BuildLevel();
+    DropCrates(static_cast<int>(state.range(0)));
+    for (int frame = 0; frame < 300; ++frame) world.Step(Time::FixedDeltaTime());  // the crates come to rest
+    Bench::AllocationScope allocations;
+    for (auto _ : state) world.Step(Time::FixedDeltaTime());
+    allocations.Report(state, "allocs_per_frame");
+}
+
 }  // namespace
 
 BENCHMARK(BM_PhysicsFrame)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsFrameAllocations)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -11,6 +11,18 @@ namespace Keelwork::Messaging {
 ListenerFailure::ListenerFailure(std::string_view messageName, std::string_view cause)
     : std::runtime_error(fmt::format("a listener of {} failed: {}", messageName, cause)), _messageName(messageName) {}
 
+Messenger::~Messenger() { _pool->ReleaseOwner(); }
+
+std::size_t Messenger::NextRouteSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void Messenger::Remember(std::size_t slot, ListenerList& list) {
+    if (slot >= _routes.size()) _routes.resize(slot + 1, nullptr);
+    _routes[slot] = &list;
+}
+
 Messenger::ListenerList* Messenger::Find(std::string_view messageName) {
     auto found = _listeners.find(messageName);
     return found == _listeners.end() ? nullptr : &found->second;
@@ -49,7 +61,7 @@ bool Messenger::QueueMessage(std::shared_ptr<BaseMessage> message) {
     if (!message) return false;
     ListenerList* list = Find(message->Name());
     if (!list) return false;
-    _messageQueue.push_back({std::move(message), list});
+    _messageQueue.Push({std::move(message), list});
     return true;
 }
 
@@ -60,10 +72,9 @@ bool Messenger::TriggerMessage(BaseMessage& message) {
 }
 
 void Messenger::ProcessQueue() {
-    while (!_messageQueue.empty()) {
+    while (!_messageQueue.Empty()) {
         // Off the queue before delivery: a failing listener must not see it again.
-        Queued next = std::move(_messageQueue.front());
-        _messageQueue.pop_front();
+        Queued next = _messageQueue.Pop();
         Deliver(*next.message, *next.listeners);
     }
 }

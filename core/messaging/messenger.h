@@ -1,15 +1,17 @@
 #pragma once
 // The message bus. Listeners subscribe to a message class by name; messages
 // are queued and delivered in one batch per frame (ProcessQueue), or at once
-// (TriggerMessage). Routing is one hash look-up by name per message, and a
-// delivery walks the list by position with a live length, so listeners may
-// subscribe, unsubscribe and post while they are being called.
+// (TriggerMessage). A message class is routed by name once (one hash look-up,
+// then remembered by its type), queued messages live in a reused pool and
+// ring, and a delivery walks the list by position with a live length, so
+// listeners may subscribe, unsubscribe and post while they are being called.
 
 #include "core/messaging/base_message.h"
 #include "core/messaging/listener.h"
+#include "core/messaging/message_pool.h"
+#include "core/messaging/ring_queue.h"
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -37,7 +39,8 @@ class Messenger {
 public:
     using MessageListenerDelegate = Listener;
 
-    Messenger() = default;
+    Messenger() : _pool(new MessagePool) {}
+    ~Messenger();
     Messenger(const Messenger&) = delete;
     Messenger& operator=(const Messenger&) = delete;
 
@@ -58,12 +61,12 @@ public:
 
     // False, dropping the message, when its class never had a listener.
     bool QueueMessage(std::shared_ptr<BaseMessage> message);
-    // Same, making the message only when somebody listens for its class.
+    // Same, making the message (in the pool) only when somebody listens for its class.
     template <class T, class... Args>
     bool QueueMessage(Args&&... args) {
-        ListenerList* list = Find(T::StaticName());
+        ListenerList* list = RouteOf<T>();
         if (!list) return false;
-        _messageQueue.push_back({std::make_shared<T>(std::forward<Args>(args)...), list});
+        _messageQueue.Push({std::allocate_shared<T>(PoolAllocator<T>(*_pool), std::forward<Args>(args)...), list});
         return true;
     }
 
@@ -72,7 +75,7 @@ public:
     // Delivers every queued message, including those queued meanwhile.
     void ProcessQueue();
 
-    std::size_t QueueLength() const { return _messageQueue.size(); }
+    std::size_t QueueLength() const { return _messageQueue.Size(); }
     // Listeners of a class; -1 when it never had one.
     int ListenerCount(std::string_view messageName) const;
 
@@ -86,14 +89,34 @@ private:
     // removed and map nodes never move, so delivery needs no second look-up.
     struct Queued {
         std::shared_ptr<BaseMessage> message;
-        ListenerList* listeners;
+        ListenerList* listeners = nullptr;
     };
 
     ListenerList* Find(std::string_view messageName);
     bool Deliver(BaseMessage& message, ListenerList& listeners);
 
+    // Each message class numbered once per process, on first use.
+    template <class T>
+    static std::size_t RouteSlot() {
+        static const std::size_t slot = NextRouteSlot();
+        return slot;
+    }
+    static std::size_t NextRouteSlot();
+    // The list of T's name, remembered once found (lists are never removed).
+    template <class T>
+    ListenerList* RouteOf() {
+        std::size_t slot = RouteSlot<T>();
+        if (slot < _routes.size() && _routes[slot]) return _routes[slot];
+        ListenerList* list = Find(T::StaticName());
+        if (list) Remember(slot, *list);
+        return list;
+    }
+    void Remember(std::size_t slot, ListenerList& list);
+
     std::unordered_map<std::string, ListenerList, NameHash, std::equal_to<>> _listeners;
-    std::deque<Queued> _messageQueue;
+    std::vector<ListenerList*> _routes;  // by message class slot; null until found
+    MessagePool* _pool;                  // outlives the messenger while a kept message lives
+    RingQueue<Queued> _messageQueue;
 };
 
 }  // namespace Keelwork::Messaging

@@ -1,7 +1,8 @@
 #pragma once
 // Sound data: 16-bit samples, interleaved when stereo, kept in memory for
 // the desktop mixer. Clips load from PCM WAV files (8- or 16-bit, mono or
-// stereo); settings name them by resource path: "Sounds/zombie_growl".
+// stereo) or from sound recipes (".sound", see synth.h); settings name them
+// by resource path: "Sounds/zombie_growl".
 
 #include "platform/asset_ref.h"
 
@@ -32,7 +33,7 @@ public:
     // this reads; a data chunk cut short is read as far as it goes (logged).
     static std::shared_ptr<AudioClip> FromWav(std::span<const std::uint8_t> bytes, std::string name);
     static std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file);
-    // A clip through the resources (".wav" may be left off), cached there;
+    // A clip through the resources (".wav" or ".sound" may be left off), cached there;
     // none and an error log when it is missing or unreadable.
     static std::shared_ptr<const AudioClip> LoadResource(std::string_view path);
 

@@ -7,15 +7,19 @@
 //   Update / LateUpdate / FixedUpdate   every frame / after all Updates / per physics step
 //   OnDisable  when it stops being enabled and active
 //   OnDestroy  when destroyed (deferred to the end of the frame), if it was awoken
-// Components update in creation order, so a run repeats exactly.
+// Components update in creation order, so a run repeats exactly. A frame
+// steps a component only for the frame hooks its class overrides (ZS_COMPONENT
+// finds them), so a component without any costs nothing per frame.
 
 #include "platform/engine/fields.h"
 #include "platform/engine/object.h"
 #include "platform/engine/operations.h"
 #include "platform/engine/routine.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Engine {
 
@@ -23,6 +27,18 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+
+// The per-frame hooks, as bits.
+namespace FrameHook {
+enum : unsigned {
+    FixedUpdate = 1u << 0,
+    Update = 1u << 1,
+    LateUpdate = 1u << 2,
+    OnGUI = 1u << 3,
+    All = FixedUpdate | Update | LateUpdate | OnGUI,
+    StartPending = 1u << 4,  // the runtime's own: waiting for Start
+};
+}
 
 class Component : public Object {
 public:
@@ -39,6 +55,9 @@ public:
     virtual bool Enabled() const { return true; }
     bool IsActiveAndEnabled() const;
     bool Started() const { return _started; }
+    // The frame hooks (FrameHook bits) this class overrides; every one unless
+    // the class says otherwise through ZS_COMPONENT.
+    virtual unsigned FrameHooks() const { return FrameHook::All; }
 
     virtual void Fields(FieldVisitor&) {}
     virtual void Operations(OperationList&) {}
@@ -91,6 +110,8 @@ private:
     void StopAllRoutinesOfOwner();  // every one, the caller's too
 
     GameObject* _gameObject = nullptr;
+    std::uint64_t _serial = 0;      // creation order in the world
+    unsigned _frameLists = 0;       // FrameHook bits of the lists it is in
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
@@ -106,10 +127,44 @@ private:
     bool _enabled = true;
 };
 
+namespace FrameHook {
+
+// A hook counts as overridden unless T reaches Component's own public one; a
+// hook a class hides as private or protected counts as overridden too.
+template <class T>
+concept InheritsFixedUpdate = requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+template <class T>
+concept InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+template <class T>
+concept InheritsLateUpdate = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+template <class T>
+concept InheritsOnGUI = requires { requires std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>; };
+
+template <class T>
+constexpr unsigned OverriddenBy() {
+    return (InheritsFixedUpdate<T> ? 0u : FixedUpdate) | (InheritsUpdate<T> ? 0u : Update) |
+           (InheritsLateUpdate<T> ? 0u : LateUpdate) | (InheritsOnGUI<T> ? 0u : OnGUI);
+}
+
+// A class that overrides a hook its ZS_COMPONENT base does not must say
+// ZS_COMPONENT itself, or the frame would never call that hook.
+template <class T>
+constexpr bool DeclaresOwnHooks() {
+    if constexpr (requires { typename T::ZsComponentType; })
+        return OverriddenBy<T>() == OverriddenBy<typename T::ZsComponentType>();
+    else
+        return true;
+}
+
+}  // namespace FrameHook
+
 }  // namespace Engine
 
-// Placed in a component's class body: the name it is made by in scene files.
-#define ZS_COMPONENT(Type)                                          \
-public:                                                             \
-    static constexpr std::string_view StaticTypeName() { return #Type; } \
-    std::string_view TypeName() const override { return StaticTypeName(); }
+// Placed in a component's class body: the name it is made by in scene files,
+// and the frame hooks it overrides.
+#define ZS_COMPONENT(Type)                                                 \
+public:                                                                    \
+    using ZsComponentType = Type;                                          \
+    static constexpr std::string_view StaticTypeName() { return #Type; }   \
+    std::string_view TypeName() const override { return StaticTypeName(); } \
+    unsigned FrameHooks() const override { return ::Engine::FrameHook::OverriddenBy<Type>(); }

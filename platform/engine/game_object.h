@@ -32,7 +32,8 @@ public:
     void SetLayer(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date on every change of the object or its parents.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     Transform& GetTransform() { return _transform; }
@@ -89,6 +90,7 @@ private:
     friend struct ComponentAccess;
     explicit GameObject(World& world, std::string name);
 
+    void RefreshActiveInHierarchy();
     void PropagateActivation(bool wasActive);
     void ActivateComponents();
     void DeactivateComponents();
@@ -99,6 +101,7 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _keepAcrossLoads = false;
     bool _isTemplateRoot = false;
     bool _destroyed = false;
@@ -124,6 +127,7 @@ void GameObject::ForEachInHierarchy(F&& visit, bool includeInactive) {
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
+    static_assert(FrameHook::DeclaresOwnHooks<T>(), "a component overriding a frame hook needs its own ZS_COMPONENT");
     return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Components are made by class name so data files can name them.
 
+#include "platform/engine/component.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +27,7 @@ std::vector<std::string> Names();
 template <class T>
 struct ComponentRegistration {
     ComponentRegistration() {
+        static_assert(FrameHook::DeclaresOwnHooks<T>(), "a component overriding a frame hook needs its own ZS_COMPONENT");
         ComponentRegistry::Register(T::StaticTypeName(), [] { return std::make_unique<T>(); });
     }
 };

@@ -6,9 +6,9 @@
 // routines and delayed calls → LateUpdate → late pump → OnGUI → end of frame
 // (deferred destroys, scene switch, end-of-frame routines).
 
+#include <cstddef>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace Engine {
@@ -46,22 +46,32 @@ public:
     // For apps at start-up, outside any frame: loads a scene at once.
     bool OpenScene(const std::string& name);
 
+    // A subsystem by type: an array index, made on first use.
     template <class T>
     T& Get() {
-        if (auto* existing = FindSubsystem(typeid(T))) return static_cast<T&>(*existing);
-        return static_cast<T&>(AddSubsystem(typeid(T), std::make_unique<T>()));
+        if (T* existing = Find<T>()) return *existing;
+        return static_cast<T&>(AddSubsystem(SlotOf<T>(), std::make_unique<T>()));
     }
     template <class T>
     T* Find() {
-        return static_cast<T*>(FindSubsystem(typeid(T)));
+        std::size_t slot = SlotOf<T>();
+        return slot < _bySlot.size() ? static_cast<T*>(_bySlot[slot]) : nullptr;
     }
 
     WorldState& State() { return *_state; }
 
 private:
-    Subsystem* FindSubsystem(std::type_index type);
-    Subsystem& AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> subsystem);
+    // Each subsystem type numbered once per process, on first use.
+    template <class T>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = NextSlot();
+        return slot;
+    }
+    static std::size_t NextSlot();
+    Subsystem& AddSubsystem(std::size_t slot, std::unique_ptr<Subsystem> subsystem);
+    void DestroySubsystems();
 
+    std::vector<Subsystem*> _bySlot;  // null where that type is not made
     std::unique_ptr<WorldState> _state;
     World* _previous = nullptr;
 };

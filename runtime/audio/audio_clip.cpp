@@ -1,5 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
+#include "platform/audio/synth.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "runtime/resources/resource_lookup.h"
@@ -7,6 +8,26 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+// A recipe file renders once into a clip; the resources cache keeps it.
+std::shared_ptr<AudioClip> LoadRecipe(const std::filesystem::path& file) {
+    std::optional<std::string> text = ResourceLookup::ReadText(file);
+    if (!text) return nullptr;
+    std::string error;
+    std::optional<Synth::Recipe> recipe = Synth::ParseRecipe(*text, file.string(), error);
+    if (!recipe) {
+        Log::Error("Sound recipe {} is unreadable: {}", file.string(), error);
+        return nullptr;
+    }
+    return Synth::MakeClip(file.string(), *recipe);
+}
+
+std::shared_ptr<AudioClip> LoadClipFile(const std::filesystem::path& file) {
+    return file.extension() == ".sound" ? LoadRecipe(file) : AudioClip::LoadWav(file);
+}
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<std::int16_t> samples)
     : _name(std::move(name)), _channels(std::max(channels, 1)), _frequency(std::max(frequency, 1)),
@@ -23,7 +44,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file)
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadResource(std::string_view path) {
-    [[maybe_unused]] static const bool registered = (Resources::RegisterLoader<AudioClip>(LoadWav, {".wav"}), true);
+    [[maybe_unused]] static const bool registered = (Resources::RegisterLoader<AudioClip>(LoadClipFile, {".wav", ".sound"}), true);
     auto clip = Resources::Load<AudioClip>(path);
     if (!clip) Log::Error("Audio clip '{}' is missing from the resources or unreadable", std::string(path));
     return clip;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/log.h"
+#include "runtime/core/component_access.h"
 #include "runtime/core/routine_scheduler.h"
 #include "runtime/core/world_state.h"
 
@@ -18,6 +19,8 @@ bool IsCallOf(const DelayedCall& call, const Component* component, std::string_v
 }  // namespace
 
 Component::~Component() = default;
+
+void ComponentAccess::RefreshFrameLists(Component& component) { CurrentState().frame.Refresh(component); }
 
 Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 const std::string& Component::Name() const { return _gameObject->Name(); }
@@ -95,6 +98,7 @@ bool Component::IsInvoking(std::string_view name) const {
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    CurrentState().frame.Refresh(*this);
     if (!_awoken || !_gameObject->ActiveInHierarchy()) return;
     if (enabled && !_enabledCalled) {
         _enabledCalled = true;

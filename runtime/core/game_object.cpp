@@ -36,17 +36,22 @@ void GameObject::SetLayer(int layer) {
     _layer = layer;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* object = this; object; object = object->_parent) {
-        if (!object->_activeSelf || object->_isTemplateRoot) return false;
-    }
-    return true;
+// Recomputes the flag of this object and, where it changed, of its
+// descendants; components whose object changed join or leave the frame.
+void GameObject::RefreshActiveInHierarchy() {
+    bool active = _activeSelf && !_isTemplateRoot && (!_parent || _parent->_activeInHierarchy);
+    if (active == _activeInHierarchy) return;
+    _activeInHierarchy = active;
+    FrameLists& frame = CurrentState().frame;
+    for (const auto& component : _components) frame.Refresh(*component);
+    for (GameObject* child : _children) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     PropagateActivation(wasActive);
 }
 
@@ -101,6 +106,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    RefreshActiveInHierarchy();
     if (worldPositionStays) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);
@@ -148,7 +154,10 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->_gameObject = this;
     _components.push_back(std::move(component));
-    CurrentState().components.push_back(added);
+    WorldState& world = CurrentState();
+    added->_serial = ++world.lastSerial;
+    world.components.push_back(added);
+    world.frame.Refresh(*added);
     AttachComponent(*added);
     return added;
 }

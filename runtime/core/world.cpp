@@ -17,14 +17,11 @@ namespace {
 
 World* g_current = nullptr;
 
-// Hooks of every live component in creation order. Components made during
-// the pass are skipped by the `started` test until their Start has run.
+// One hook of every started, active and enabled component that has it, in
+// creation order. Components made during the pass wait for their Start.
 template <class F>
-void ForEachStarted(WorldState& world, const char* hook, F&& call) {
-    for (std::size_t i = 0; i < world.components.size(); ++i) {
-        Component& component = *world.components[i];
-        if (component.Started() && component.IsActiveAndEnabled()) GuardedCall(component, hook, [&] { call(component); });
-    }
+void ForEachStarted(HookList& list, const char* hook, F&& call) {
+    list.ForEach([&](Component& component) { GuardedCall(component, hook, [&] { call(component); }); });
 }
 
 void RunFixedSteps(WorldState& world) {
@@ -36,7 +33,7 @@ void RunFixedSteps(WorldState& world) {
         time.fixedAccumulator -= time.fixedDelta;
         ++steps;
         world.ForEachSubsystem([&](Subsystem& s) { s.FixedStep(time.fixedDelta); });
-        ForEachStarted(world, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        ForEachStarted(world.frame.fixedUpdate, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         world.ForEachSubsystem([&](Subsystem& s) { s.AfterFixedStep(time.fixedDelta); });
     }
     if (steps == 8) time.fixedAccumulator = 0;
@@ -45,12 +42,10 @@ void RunFixedSteps(WorldState& world) {
 // Start runs once, before the first update, for every awake, enabled component,
 // including those made by another component's Start.
 void RunStarts(WorldState& world) {
-    for (std::size_t i = 0; i < world.components.size(); ++i) {
-        Component& component = *world.components[i];
-        if (component.Started() || !component.IsActiveAndEnabled()) continue;
+    world.frame.starts.ForEach([](Component& component) {
         ComponentAccess::MarkStarted(component);
         GuardedCall(component, "Start", [&] { component.Start(); });
-    }
+    });
 }
 
 }  // namespace
@@ -79,7 +74,7 @@ World::~World() {
     g_current = this;
     _state->tearingDown = true;
     Destruction::DestroyEverything(*_state);
-    _state->subsystems.clear();
+    DestroySubsystems();
     g_current = _previous;
 }
 
@@ -93,15 +88,26 @@ World& World::Current() {
 
 bool World::HasCurrent() { return g_current != nullptr; }
 
-Subsystem* World::FindSubsystem(std::type_index type) {
-    for (auto& [key, subsystem] : _state->subsystems)
-        if (key == type) return subsystem.get();
-    return nullptr;
+std::size_t World::NextSlot() {
+    static std::size_t next = 0;
+    return next++;
 }
 
-Subsystem& World::AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> subsystem) {
-    _state->subsystems.emplace_back(type, std::move(subsystem));
-    return *_state->subsystems.back().second;
+Subsystem& World::AddSubsystem(std::size_t slot, std::unique_ptr<Subsystem> subsystem) {
+    if (slot >= _bySlot.size()) _bySlot.resize(slot + 1, nullptr);
+    _bySlot[slot] = subsystem.get();
+    _state->subsystems.push_back(std::move(subsystem));
+    return *_state->subsystems.back();
+}
+
+// Unreachable before they go, so a destructor never finds one half gone.
+void World::DestroySubsystems() {
+    while (!_state->subsystems.empty()) {
+        auto going = std::move(_state->subsystems);
+        _state->subsystems.clear();
+        std::fill(_bySlot.begin(), _bySlot.end(), nullptr);
+        going.clear();
+    }
 }
 
 bool World::OpenScene(const std::string& name) {
@@ -117,14 +123,14 @@ void World::Step(float realDeltaSeconds) {
     world.ForEachSubsystem([](Subsystem& s) { s.BeginFrame(); });
     RunFixedSteps(world);
     RunStarts(world);
-    ForEachStarted(world, "Update", [](Component& c) { c.Update(); });
+    ForEachStarted(world.frame.update, "Update", [](Component& c) { c.Update(); });
     world.ForEachSubsystem([](Subsystem& s) { s.AfterUpdate(); });
     RoutineScheduler::ResumeDue(world, false);
     Delayed::RunDue(world);
-    ForEachStarted(world, "LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachStarted(world.frame.lateUpdate, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     world.ForEachSubsystem([](Subsystem& s) { s.AfterLateUpdate(); });
     world.ForEachSubsystem([](Subsystem& s) { s.BeginGUI(); });
-    ForEachStarted(world, "OnGUI", [](Component& c) { c.OnGUI(); });
+    ForEachStarted(world.frame.onGUI, "OnGUI", [](Component& c) { c.OnGUI(); });
 
     Destruction::Flush(world);
     world.scenes->ApplyPendingLoad();

@@ -5,12 +5,13 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
+#include "runtime/core/frame_lists.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace Engine {
@@ -53,6 +54,8 @@ struct WorldState {
     // the end of the frame).
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;
+    std::uint64_t lastSerial = 0;  // of the newest component
+    FrameLists frame;              // those with work in this frame's hooks
     std::vector<Ref<GameObject>> pendingDestroy;
     std::vector<Ref<Component>> pendingComponentDestroy;
     std::vector<DelayedDestroy> delayedDestroys;
@@ -61,7 +64,7 @@ struct WorldState {
     std::vector<std::shared_ptr<RoutineState>> routines;
     RoutineState* runningRoutine = nullptr;
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems;
+    std::vector<std::unique_ptr<Subsystem>> subsystems;  // in the order they were made
     std::unique_ptr<SceneLoader> scenes;
     std::map<std::string, Ref<GameObject>, std::less<>> templates;  // none once destroyed
 
@@ -73,7 +76,7 @@ struct WorldState {
 
     template <class F>
     void ForEachSubsystem(F&& f) {
-        for (std::size_t i = 0; i < subsystems.size(); ++i) f(*subsystems[i].second);
+        for (std::size_t i = 0; i < subsystems.size(); ++i) f(*subsystems[i]);
     }
 };
 

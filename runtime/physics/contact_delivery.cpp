@@ -19,10 +19,14 @@ void ForEachReceiver(Collider& self, const char* hook, F&& call) {
         objects[1] = &body->GetGameObject();
     for (GameObject* object : objects) {
         if (!object || object->IsDestroyed() || !object->ActiveInHierarchy()) continue;
-        std::vector<Component*> receivers;
-        for (const auto& component : object->Components()) receivers.push_back(component.get());
-        for (Component* component : receivers)
-            if (!ComponentAccess::DestroyPending(*component)) GuardedCall(*component, hook, [&] { call(*component); });
+        // Those there when the contact came: components go only at the end of
+        // the frame, so the ones a handler adds are all that can follow them.
+        const auto& components = object->Components();
+        std::size_t receivers = components.size();
+        for (std::size_t i = 0; i < receivers; ++i) {
+            Component& component = *components[i];
+            if (!ComponentAccess::DestroyPending(component)) GuardedCall(component, hook, [&] { call(component); });
+        }
     }
 }
 
@@ -48,44 +52,54 @@ void NotifyCollision(Phase phase, Collider& self, const Collision& collision) {
     }
 }
 
-Collision Describe(Collider& other, std::vector<ContactPoint> contacts, const Vec3& relativeVelocity) {
-    Collision collision;
+// Fills `collision` (its contact list keeps its storage) with the other side;
+// `flip` turns contacts seen from this side's partner round.
+const Collision& Describe(Collision& collision, Collider& other, std::span<const ContactPoint> contacts, bool flip,
+                          const Vec3& relativeVelocity) {
     collision.collider = &other;
     collision.rigidbody = other.AttachedRigidbody();
     collision.gameObject = &other.GetGameObject();
     collision.transform = collision.rigidbody ? &collision.rigidbody->GetTransform() : &other.GetTransform();
-    collision.contacts = std::move(contacts);
+    collision.contacts.assign(contacts.begin(), contacts.end());
+    if (flip) {
+        for (ContactPoint& contact : collision.contacts) {
+            contact.normal = -contact.normal;
+            std::swap(contact.thisCollider, contact.otherCollider);
+        }
+    }
     collision.relativeVelocity = relativeVelocity;
     return collision;
 }
 
-std::vector<ContactPoint> SeenFromSecond(const std::vector<ContactPoint>& contacts) {
-    std::vector<ContactPoint> flipped = contacts;
-    for (ContactPoint& contact : flipped) {
-        contact.normal = -contact.normal;
-        std::swap(contact.thisCollider, contact.otherCollider);
-    }
-    return flipped;
-}
-
-void Notify(Phase phase, bool trigger, Collider& first, Collider& second, const std::vector<ContactPoint>& contacts,
-            const Vec3& relativeVelocity) {
+void Notify(Scratch& scratch, Phase phase, bool trigger, Collider& first, Collider& second,
+            std::span<const ContactPoint> contacts, const Vec3& relativeVelocity) {
     if (trigger) {
         NotifyTrigger(phase, first, second);
         NotifyTrigger(phase, second, first);
         return;
     }
-    NotifyCollision(phase, first, Describe(second, contacts, relativeVelocity));
-    NotifyCollision(phase, second, Describe(first, SeenFromSecond(contacts), -relativeVelocity));
+    Scratch::Level level(scratch);
+    NotifyCollision(phase, first, Describe(level.Record(), second, contacts, false, relativeVelocity));
+    NotifyCollision(phase, second, Describe(level.Record(), first, contacts, true, -relativeVelocity));
 }
 
 }  // namespace
 
-void Touching(bool enter, bool trigger, Collider& first, Collider& second, const std::vector<ContactPoint>& contacts,
-              const Vec3& relativeVelocity) {
-    Notify(enter ? Phase::Enter : Phase::Stay, trigger, first, second, contacts, relativeVelocity);
+Scratch::Level::Level(Scratch& scratch)
+    : _scratch(scratch),
+      _record(scratch._depth < scratch._levels.size()
+                  ? *scratch._levels[scratch._depth]
+                  : *scratch._levels.emplace_back(std::make_unique<Collision>())) {
+    ++_scratch._depth;
 }
 
-void Exit(bool trigger, Collider& first, Collider& second) { Notify(Phase::Exit, trigger, first, second, {}, {}); }
+void Touching(Scratch& scratch, bool enter, bool trigger, Collider& first, Collider& second,
+              std::span<const ContactPoint> contacts, const Vec3& relativeVelocity) {
+    Notify(scratch, enter ? Phase::Enter : Phase::Stay, trigger, first, second, contacts, relativeVelocity);
+}
+
+void Exit(Scratch& scratch, bool trigger, Collider& first, Collider& second) {
+    Notify(scratch, Phase::Exit, trigger, first, second, {}, {});
+}
 
 }  // namespace Engine::ContactDelivery

@@ -38,7 +38,23 @@ ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b) 
     return {std::min(sa, sb), std::max(sa, sb)};
 }
 
-void ContactTracker::Gather(btDispatcher& dispatcher, std::map<Key, Touch>& touches) {
+// The pair's entry, made when it starts touching; on the first contact
+// point of a step it records how the pair touched after the previous one.
+ContactTracker::Touch& ContactTracker::Seen(const Key& key) {
+    auto [entry, made] = _pairs.try_emplace(key);
+    Touch& touch = entry->second;
+    if (!touch.seen) {
+        touch.seen = true;
+        touch.touchedBefore = !made;
+        touch.triggerBefore = touch.trigger;
+        touch.announcedBefore = touch.announced;
+        touch.first = nullptr;
+        touch.contacts.clear();
+    }
+    return touch;
+}
+
+void ContactTracker::Gather(btDispatcher& dispatcher) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const PhysicsObject& a = PhysicsObject::Of(*manifold.getBody0());
@@ -52,7 +68,7 @@ void ContactTracker::Gather(btDispatcher& dispatcher, std::map<Key, Touch>& touc
             Collider* cb = b.PartAt(point.m_index1);
             Key key = KeyOf(*ca, *cb);
             bool aFirst = PhysicsAccess::Serial(*ca) == key.first;
-            Touch& touch = touches[key];
+            Touch& touch = Seen(key);
             if (!touch.first) {
                 touch.first = aFirst ? ca : cb;
                 touch.second = aFirst ? cb : ca;
@@ -68,41 +84,50 @@ void ContactTracker::Gather(btDispatcher& dispatcher, std::map<Key, Touch>& touc
     }
 }
 
-std::vector<ContactTracker::Event> ContactTracker::Compare(std::map<Key, Touch>& touches) const {
-    std::vector<Event> events;
-    for (auto& [key, touch] : touches) {
-        auto before = _pairs.find(key);
-        bool same = before != _pairs.end() && before->second.trigger == touch.trigger;
-        // A collider switched between trigger and solid ends one kind of contact and starts the other.
-        if (before != _pairs.end() && !same) events.push_back({Phase::Exit, key, before->second});
-        touch.announced = same && before->second.announced;
-        events.push_back({same ? Phase::Stay : Phase::Enter, key, touch});
+// The pairs touching now in key order (a switch between trigger and solid
+// ends one kind of contact and starts the other), then those that stopped.
+void ContactTracker::Compare() {
+    _events.clear();
+    for (auto& [key, touch] : _pairs) {
+        if (!touch.seen) continue;
+        bool same = touch.touchedBefore && touch.triggerBefore == touch.trigger;
+        if (touch.touchedBefore && !same)
+            _events.push_back({Phase::Exit, key, touch.triggerBefore, touch.announcedBefore, touch.first, touch.second});
+        touch.announced = same && touch.announcedBefore;
+        _events.push_back({same ? Phase::Stay : Phase::Enter, key, touch.trigger, touch.announced, touch.first, touch.second});
     }
-    for (const auto& [key, pair] : _pairs)
-        if (!touches.contains(key)) events.push_back({Phase::Exit, key, pair});
-    return events;
+    for (auto it = _pairs.begin(); it != _pairs.end();) {
+        Touch& touch = it->second;
+        if (touch.seen) {
+            touch.seen = false;
+            ++it;
+            continue;
+        }
+        _events.push_back({Phase::Exit, it->first, touch.trigger, touch.announced, touch.first, touch.second});
+        it = _pairs.erase(it);
+    }
 }
 
 void ContactTracker::Update(btDispatcher& dispatcher) {
-    std::map<Key, Touch> touches;
-    Gather(dispatcher, touches);
-    std::vector<Event> events = Compare(touches);
-    _pairs = std::move(touches);
-    for (const Event& event : events) Deliver(event);
+    Gather(dispatcher);
+    Compare();
+    for (std::size_t i = 0; i < _events.size(); ++i) Deliver(_events[i]);
 }
 
 void ContactTracker::Deliver(const Event& event) {
-    const Touch& touch = event.touch;
     if (event.phase == Phase::Exit) {
-        if (touch.announced) ContactDelivery::Exit(touch.trigger, *touch.first, *touch.second);
+        if (event.announced) ContactDelivery::Exit(_scratch, event.trigger, *event.first, *event.second);
         return;
     }
     // An earlier handler may have ended this pair (by disabling a collider).
     auto current = _pairs.find(event.key);
-    if (current == _pairs.end() || current->second.trigger != touch.trigger) return;
-    if (event.phase == Phase::Enter) current->second.announced = true;
-    ContactDelivery::Touching(event.phase == Phase::Enter, touch.trigger, *touch.first, *touch.second, touch.contacts,
-                              touch.secondVelocity - touch.firstVelocity);
+    if (current == _pairs.end() || current->second.trigger != event.trigger) return;
+    Touch& touch = current->second;
+    if (event.phase == Phase::Enter) touch.announced = true;
+    // A handler may end the pair while the other side is still to hear of it.
+    _delivered.assign(touch.contacts.begin(), touch.contacts.end());
+    ContactDelivery::Touching(_scratch, event.phase == Phase::Enter, touch.trigger, *touch.first, *touch.second,
+                              _delivered, touch.secondVelocity - touch.firstVelocity);
 }
 
 void ContactTracker::Forget(const Collider& collider, bool notify) {
@@ -118,7 +143,7 @@ void ContactTracker::Forget(const Collider& collider, bool notify) {
     }
     if (!notify) return;
     for (const Touch& touch : ended)
-        if (touch.announced) ContactDelivery::Exit(touch.trigger, *touch.first, *touch.second);
+        if (touch.announced) ContactDelivery::Exit(_scratch, touch.trigger, *touch.first, *touch.second);
 }
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #pragma once
 // Turns the touching pairs Bullet reports after each step into Enter, Stay
 // and Exit notifications, delivered in a fixed order (by the colliders'
-// enabling order) so a run repeats exactly.
+// enabling order) so a run repeats exactly. Pairs that go on touching keep
+// their entry and its storage, so resting contacts cost no allocation.
 
 #include "platform/physics/collision.h"
+#include "runtime/physics/contact_delivery.h"
 
 #include <cstdint>
 #include <map>
@@ -37,19 +39,32 @@ private:
         std::vector<ContactPoint> contacts;
         Vec3 firstVelocity{0, 0, 0};
         Vec3 secondVelocity{0, 0, 0};
+        // This step's gathering: whether it touches now, and how it touched before.
+        bool seen = false;
+        bool touchedBefore = false;
+        bool triggerBefore = false;
+        bool announcedBefore = false;
     };
+    // A notification due after this step; Enter and Stay read their pair's contacts.
     struct Event {
         Phase phase;
         Key key;
-        Touch touch;
+        bool trigger;
+        bool announced;
+        Collider* first;
+        Collider* second;
     };
 
     static Key KeyOf(const Collider& a, const Collider& b);
-    static void Gather(btDispatcher& dispatcher, std::map<Key, Touch>& touches);
-    std::vector<Event> Compare(std::map<Key, Touch>& touches) const;
+    void Gather(btDispatcher& dispatcher);
+    Touch& Seen(const Key& key);
+    void Compare();
     void Deliver(const Event& event);
 
     std::map<Key, Touch> _pairs;
+    std::vector<Event> _events;            // kept between steps for its storage
+    std::vector<ContactPoint> _delivered;  // the contacts of the pair being delivered
+    ContactDelivery::Scratch _scratch;
 };
 
 }  // namespace Engine

@@ -154,17 +154,20 @@ void PhysicsSystem::FixedStep(float dt) {
 }
 
 void PhysicsSystem::WriteBackBodies() {
-    std::vector<std::pair<int, ObjectPhysics*>> moved;
+    _moved.clear();
     for (auto& record : _records) {
         if (!record->HasAwakeDynamicBody()) continue;
         int depth = 0;
         for (const GameObject* above = record->Object().Parent(); above; above = above->Parent()) ++depth;
-        moved.emplace_back(depth, record.get());
+        _moved.push_back({depth, _moved.size(), record.get()});
     }
-    // Parents first: a parent's write moves its children, whose own write then puts them right.
-    std::stable_sort(moved.begin(), moved.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, record] : moved) record->WriteBack();
-    for (auto& [depth, record] : moved) record->Settle();
+    // Parents first: a parent's write moves its children, whose own write then
+    // puts them right. Ties keep the records' order (a sort with no buffer).
+    std::sort(_moved.begin(), _moved.end(), [](const Moved& a, const Moved& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
+    for (const Moved& moved : _moved) moved.record->WriteBack();
+    for (const Moved& moved : _moved) moved.record->Settle();
     // Colliders below a moving body follow it now, so queries until the next step see them in place.
     for (auto& record : _records)
         if (record->RidesBodyAbove()) record->FollowTransform(0);

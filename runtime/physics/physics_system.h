@@ -77,6 +77,13 @@ private:
     // In the order objects first took part, so rebuilding and stepping repeat exactly.
     std::vector<std::unique_ptr<ObjectPhysics>> _records;
     std::unordered_map<const GameObject*, ObjectPhysics*> _byObject;
+    // Bodies a step moved, kept between steps for the storage.
+    struct Moved {
+        int depth;
+        std::size_t order;
+        ObjectPhysics* record;
+    };
+    std::vector<Moved> _moved;
     bool _unloading = false;
 };
 

@@ -67,21 +67,36 @@ std::vector<ProfilePoint> RoundProfile(float radius, float lowCentre, float high
     return profile;
 }
 
+// The cube's 24 vertices follow the usual layout that data setting a
+// cube's texture coordinates face by face relies on: per face, its top-left,
+// top-right, bottom-left and bottom-right corner seen from outside.
 Geometry Cube() {
-    Geometry g;
-    // Each face: its normal and two axes spanning it.
-    const Vec3 faces[6][3] = {
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+    struct Face {
+        Vec3 normal, right, up;
+        int topLeft, topRight, bottomLeft, bottomRight;
     };
-    for (const auto& [normal, right, up] : faces) {
-        Vec3 centre = normal * 0.5f;
-        int a = g.Add(centre - right * 0.5f - up * 0.5f, {0, 0});
-        int b = g.Add(centre - right * 0.5f + up * 0.5f, {0, 1});
-        int c = g.Add(centre + right * 0.5f + up * 0.5f, {1, 1});
-        int d = g.Add(centre + right * 0.5f - up * 0.5f, {1, 0});
-        g.AddQuad(a, b, c, d);
+    static constexpr Face kFaces[6] = {
+        {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}, 2, 3, 0, 1},     // front
+        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}, 6, 7, 10, 11},   // back
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}, 4, 5, 8, 9},      // top
+        {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}, 15, 13, 12, 14},  // bottom
+        {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}, 19, 17, 16, 18},  // left
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, 23, 21, 20, 22},    // right
+    };
+    Geometry g;
+    g.vertices.resize(24);
+    g.uv.resize(24);
+    for (const Face& face : kFaces) {
+        const Vec3 centre = face.normal * 0.5f, right = face.right * 0.5f, up = face.up * 0.5f;
+        auto corner = [&](int index, Vec3 position, Vec2 texcoord) {
+            g.vertices[index] = position;
+            g.uv[index] = texcoord;
+        };
+        corner(face.topLeft, centre - right + up, {0, 1});
+        corner(face.topRight, centre + right + up, {1, 1});
+        corner(face.bottomLeft, centre - right - up, {0, 0});
+        corner(face.bottomRight, centre + right - up, {1, 0});
+        g.AddQuad(face.bottomLeft, face.topLeft, face.topRight, face.bottomRight);
     }
     return g;
 }
@@ -100,13 +115,15 @@ Geometry Plane() {
     return g;
 }
 
+// Corners in the usual quad order: bottom-left, top-right, bottom-right,
+// top-left (what data setting a quad's texture coordinates relies on).
 Geometry Quad() {
     Geometry g;
     g.Add({-0.5f, -0.5f, 0}, {0, 0});
+    g.Add({0.5f, 0.5f, 0}, {1, 1});
     g.Add({0.5f, -0.5f, 0}, {1, 0});
     g.Add({-0.5f, 0.5f, 0}, {0, 1});
-    g.Add({0.5f, 0.5f, 0}, {1, 1});
-    g.triangles = {0, 3, 1, 3, 0, 2};
+    g.triangles = {0, 1, 2, 1, 0, 3};
     return g;
 }
 

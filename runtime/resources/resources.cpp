@@ -25,7 +25,7 @@ void Resources::SetContentDir(const std::filesystem::path& dir) { ContentOverrid
 std::filesystem::path Resources::Root() { return ContentDir() / "Resources"; }
 
 const std::vector<std::string>& Resources::KnownExtensions() {
-    static const std::vector<std::string> extensions{".json", ".txt", ".csv", ".bytes", ".png", ".wav"};
+    static const std::vector<std::string> extensions{".json", ".txt", ".csv", ".bytes", ".png", ".wav", ".sound", ".texture"};
     return extensions;
 }
 

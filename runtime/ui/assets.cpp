@@ -1,7 +1,9 @@
 #include "platform/ui/assets.h"
 
 #include "platform/log.h"
+#include "platform/render/texture_recipe.h"
 #include "platform/resources.h"
+#include "runtime/resources/resource_lookup.h"
 
 #include <stb/stb_image.h>
 
@@ -17,6 +19,7 @@ namespace Engine {
 // resources).
 struct AssetFiles {
     static std::shared_ptr<Texture2D> Decode(const std::filesystem::path& file) {
+        if (file.extension() == ".texture") return Render(file);
         int width = 0, height = 0, channels = 0;
         stbi_uc* data = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
         if (!data) {
@@ -28,9 +31,22 @@ struct AssetFiles {
         return std::make_shared<Texture2D>(width, height, std::move(pixels));
     }
 
+    // A texture recipe renders once; the resources cache keeps the pixels.
+    static std::shared_ptr<Texture2D> Render(const std::filesystem::path& file) {
+        std::optional<std::string> text = ResourceLookup::ReadText(file);
+        if (!text) return nullptr;
+        std::string error;
+        auto recipe = TextureRecipes::ParseRecipe(*text, file.string(), error);
+        if (!recipe) {
+            Log::Warning("Texture recipe {} is unreadable: {}", file.string(), error);
+            return nullptr;
+        }
+        return TextureRecipes::MakeTexture(*recipe);
+    }
+
     static void RegisterLoader() {
         static const bool registered = [] {
-            Resources::RegisterLoader<Texture2D>(Decode, {".png"});
+            Resources::RegisterLoader<Texture2D>(Decode, {".png", ".texture"});
             return true;
         }();
         (void)registered;

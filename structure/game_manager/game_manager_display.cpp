@@ -1,6 +1,6 @@
 // Display measurement and the display watch.
 
-#include "core/display/display_metrics.h"
+#include "shell/display/display_metrics.h"
 #include "core/display/messages/display_messages.h"
 #include "platform/camera.h"
 #include "platform/log.h"

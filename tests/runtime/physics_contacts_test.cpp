@@ -351,3 +351,29 @@ TEST(PhysicsTeardown, WorldTeardownSendsNoExits) {
 }
 
 }  // namespace
+
+// The first side ends the pair in its Enter: the second still hears of the
+// contact as it was, not of storage the ending let go.
+TEST(PhysicsContactsEnded, SideEndingThePairInItsEnterLeavesTheOtherItsContacts) {
+    struct Ender : Behaviour {
+        ZS_COMPONENT(Ender)
+        Collider* victim = nullptr;
+        void OnCollisionEnter(const Collision&) override { victim->SetEnabled(false); }
+    };
+    struct Keeper : Behaviour {
+        ZS_COMPONENT(Keeper)
+        Collision enter;
+        void OnCollisionEnter(const Collision& c) override { enter = c; }
+    };
+    World world;
+    auto* floor = Floor();
+    auto* ball = Sphere("ball", {0, 2, 0});
+    Body(ball, false);
+    floor->GetGameObject().AddComponent<Ender>()->victim = ball;
+    auto* kept = ball->GetGameObject().AddComponent<Keeper>();
+    for (int i = 0; i < 100 && !kept->enter.collider; ++i) world.Step(0.02f);
+    ASSERT_EQ(kept->enter.collider, floor);
+    ASSERT_FALSE(kept->enter.contacts.empty());
+    EXPECT_EQ(kept->enter.contacts[0].thisCollider, ball);
+    EXPECT_NEAR(kept->enter.contacts[0].normal.y, 1, 1e-3);
+}

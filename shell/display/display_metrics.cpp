@@ -1,4 +1,4 @@
-#include "core/display/display_metrics.h"
+#include "shell/display/display_metrics.h"
 
 #include "platform/camera.h"
 #include "platform/engine/math.h"
