@@ -58,7 +58,6 @@ TEST_F(LevelScriptTest, PausedResumedAndLostLevelIsCountedAndTheTimeScaleComesBa
 }
 
 TEST_F(LevelScriptTest, TheLevelClockCountsScaledSecondsAndStopsAtTheEnd) {
-    LogCapture log;
     Run run = Start(
         "goto Level3\n"
         "frames 15\n"
@@ -70,10 +69,11 @@ TEST_F(LevelScriptTest, TheLevelClockCountsScaledSecondsAndStopsAtTheEnd) {
         "level gameover won 0.5\n"
         "seconds 1\n"
         "level\n"
+        "label Won\n"
         "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("level SecondsRunning 2.00\n"), std::string::npos) << run.out;
-    EXPECT_TRUE(log.Mentions("Level won: no game-over screen to show"));
+    EXPECT_NE(run.out.find("任务完成\n"), std::string::npos) << "the level's game-over screen shows the win";
 }
 
 TEST_F(LevelScriptTest, BadLevelCommandsStopTheScript) {
