@@ -27,9 +27,13 @@ target_link_libraries(recastnavigation INTERFACE
 
 find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
 
+# Unicode case mapping and text decoding.
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
+
 if(ZS_BUILD_DESKTOP)
   find_package(SDL2 CONFIG REQUIRED)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
   pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
   pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+  pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 endif()

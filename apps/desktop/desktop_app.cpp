@@ -1,9 +1,15 @@
 #include "apps/desktop/desktop_app.h"
 
 #include "apps/desktop/advert_overlay.h"
+#include "apps/desktop/app_lifecycle.h"
 #include "apps/desktop/audio_output.h"
 #include "apps/desktop/camera_view.h"
+#include "apps/desktop/controller_feed.h"
+#include "apps/desktop/frame_pacer.h"
+#include "apps/desktop/help_overlay.h"
 #include "apps/desktop/input_feed.h"
+#include "apps/desktop/key_map.h"
+#include "apps/desktop/scene_check.h"
 #include "apps/desktop/scene_renderer.h"
 #include "apps/desktop/screenshot.h"
 #include "apps/desktop/texture_cache.h"
@@ -12,14 +18,18 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/data_dir.h"
+#include "platform/display_settings.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "presentation/localisation/localise_text.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace Desktop {
 namespace {
@@ -28,28 +38,25 @@ namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
 // Screenshot runs step a fixed time so that the picture repeats.
 constexpr float kScreenshotFrameSeconds = 1.0f / 60;
+// Out of sight the game only listens for the window coming back.
+constexpr int kIdleWaitMilliseconds = 100;
+
+double SecondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 class WallClock {
 public:
     float Lap() {
-        Uint64 now = SDL_GetPerformanceCounter();
-        float seconds = static_cast<float>(now - _last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        double now = SecondsNow();
+        auto seconds = static_cast<float>(now - _last);
         _last = now;
         return std::clamp(seconds, 0.0f, kMaxFrameSeconds);
     }
 
 private:
-    Uint64 _last = SDL_GetPerformanceCounter();
+    double _last = SecondsNow();
 };
-
-bool StartScene(const std::string& requested) {
-    if (!requested.empty()) return Engine::SceneManager::LoadScene(requested);
-    if (Engine::SceneManager::SceneList().empty()) {
-        Engine::Log::Error("The scene list is empty: there is nothing to play");
-        return false;
-    }
-    return Engine::SceneManager::LoadScene(0);
-}
 
 // Everything that needs the window's GL context, made once it exists.
 class Frontend {
@@ -57,9 +64,9 @@ public:
     bool Init(Window& window, std::string& error) {
         return _scene.Init(error) && _ui.Init(window, Engine::Resources::ContentDir(), error);
     }
-    void Draw(int width, int height) {
+    void Draw(int width, int height, const HelpOverlay& help) {
         _scene.Draw(CollectViews(), width, height);
-        _ui.Draw();
+        _ui.Draw(help);
         _textures.EndFrame();
     }
 
@@ -69,27 +76,28 @@ private:
     UiPainter _ui{_textures};
 };
 
+// The window's title is the game's name in the player's language.
+std::string GameTitle() {
+    return Keelwork::Localisation::LocaliseText::Get("Game.Name", std::nullopt, true).value_or("Zombie Breakout");
+}
+
 class Game {
 public:
     explicit Game(const DesktopOptions& options) : _options(options) {
         if (options.seed) Engine::Random::Seed(*options.seed);
+        if (options.fullscreen) Engine::DisplaySettings::SetFullscreen(true);
     }
+    ~Game() { Engine::SetKeyDisplayNames({}); }
 
     int Run() {
-        if (!_window.Open("Zombie Shooter", _options.width, _options.height)) {
-            Engine::Log::Error("zombie: {}", _window.Error());
-            return kExitNoGraphics;
-        }
-        std::string error;
-        _frontend = std::make_unique<Frontend>();
-        if (!_frontend->Init(_window, error)) {
-            Engine::Log::Error("zombie: the renderer cannot start: {}", error);
-            return kExitNoGraphics;
-        }
+        if (int problem = CheckStartScene(_options.scene)) return problem;
+        if (!OpenWindow()) return kExitNoGraphics;
         Engine::Screen::SetDpi(_window.Dpi());
+        Engine::SetKeyDisplayNames(LayoutKeyName);
         _input = std::make_unique<InputFeed>(_window.Handle());
+        _controllers = std::make_unique<ControllerFeed>();
         _audio.Open();
-        if (!StartScene(_options.scene)) return 1;
+        if (!StartScene()) return 1;
         int result = Loop();
         Engine::Application::Quit();  // OnApplicationQuit, once, however the loop ended
         // Like a phone app closed by its player, what was set is kept.
@@ -98,22 +106,95 @@ public:
     }
 
 private:
+    bool OpenWindow() {
+        Window::Settings settings{_options.width, _options.height, Engine::DisplaySettings::Fullscreen(),
+                                  _options.hidden};
+        if (!_window.Open(GameTitle(), settings)) {
+            Engine::Log::Error("zombie: {}", _window.Error());
+            return false;
+        }
+        std::string error;
+        _frontend = std::make_unique<Frontend>();
+        if (!_frontend->Init(_window, error)) {
+            Engine::Log::Error("zombie: the renderer cannot start: {}", error);
+            return false;
+        }
+        return true;
+    }
+
+    // Loaded before the first frame, so that frame already runs the scene.
+    bool StartScene() {
+        return _world.OpenScene(_options.scene.empty() ? Engine::SceneManager::SceneList().front() : _options.scene);
+    }
+
     int Loop() {
         WallClock clock;
         bool screenshot = !_options.screenshot.empty();
-        for (int frame = 1;; ++frame) {
-            if (!_input->Pump()) Engine::Application::Quit();
+        for (int frame = 1;;) {
+            PumpEvents();
+            if (_lifecycle.QuitRequested()) Engine::Application::Quit();
             if (Engine::Application::IsQuitting()) return 0;
-            float seconds = clock.Lap();
+            FollowSettings();
+            // The first frame loads the scene, seen or not.
+            if (frame > 1 && _lifecycle.OutOfSight() && !screenshot) {
+                Idle();
+                continue;
+            }
+            _audio.SetPaused(false);
             UpdateScreen();
-            _world.Step(screenshot ? kScreenshotFrameSeconds : seconds);
+            float seconds = screenshot ? kScreenshotFrameSeconds : clock.Lap();
+            _world.Step(seconds);
+            if (frame == 1) _lifecycle.Start(_window.IsOutOfSight());
             if (Engine::Application::IsQuitting()) return 0;
-            _audio.Submit(Engine::AudioSystem::Current().Voices());
+            const Engine::AudioSystem& sound = Engine::AudioSystem::Current();
+            _audio.Submit(sound.Voices(), sound.Listener(), seconds);
             _input->SyncCursor();
-            _frontend->Draw(_window.Width(), _window.Height());
-            if (frame == _options.frames) return screenshot ? Screenshot() : 0;
+            _frontend->Draw(_window.Width(), _window.Height(), _help);
+            if (frame++ == _options.frames) return screenshot ? Screenshot() : 0;
             _window.Present();
+            if (frame == 2) Engine::Log::Info("First frame shown {:.0f} ms after the start", (SecondsNow() - _started) * 1000);
+            Pace();
         }
+    }
+
+    void PumpEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            _lifecycle.Feed(event);
+            _input->Feed(event);
+            _controllers->Feed(event);
+            if (event.type == SDL_KEYDOWN && !event.key.repeat) OnKeyDown(event.key.keysym);
+        }
+    }
+
+    // The desktop's own keys; the game sees them as well.
+    void OnKeyDown(const SDL_Keysym& key) {
+        bool altEnter = key.scancode == SDL_SCANCODE_RETURN && (key.mod & KMOD_ALT);
+        if (key.scancode == SDL_SCANCODE_F11 || altEnter) Engine::DisplaySettings::SetFullscreen(!_window.IsFullscreen());
+        if (key.scancode == SDL_SCANCODE_F1) _help.Toggle();
+    }
+
+    // Display choices made since the last frame (here, or in the settings window).
+    void FollowSettings() {
+        std::uint64_t revision = Engine::DisplaySettings::Revision();
+        if (revision == _settingsRevision) return;
+        _settingsRevision = revision;
+        int cap = Engine::DisplaySettings::FrameCap();
+        bool vsync = _window.SetVsync(cap != Engine::DisplaySettings::kUncapped);
+        _pacer.SetCap(cap);
+        _window.SetFullscreen(Engine::DisplaySettings::Fullscreen());
+        Engine::Log::Info("Frames: {}{}", cap == 0 ? std::string("uncapped") : fmt::format("up to {} a second", cap),
+                          vsync ? ", vsync on" : "");
+    }
+
+    void Idle() {
+        _audio.SetPaused(true);
+        SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
+    }
+
+    void Pace() {
+        double wait = _pacer.Wait(SecondsNow());
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
 
     // The window is the game's screen; a wide one is held like a phone on its side.
@@ -132,7 +213,13 @@ private:
     Window _window;
     std::unique_ptr<Frontend> _frontend;  // needs the window's GL context
     std::unique_ptr<InputFeed> _input;
+    std::unique_ptr<ControllerFeed> _controllers;
     AudioOutput _audio;
+    AppLifecycle _lifecycle;
+    FramePacer _pacer;
+    HelpOverlay _help;
+    std::uint64_t _settingsRevision = ~std::uint64_t{0};
+    double _started = SecondsNow();
 };
 
 void OpenPreferences(const DesktopOptions& options) {

@@ -101,32 +101,38 @@ void AddParticles(const std::vector<Engine::Particle>& particles, const CameraVi
 }
 
 template <class Effect>
-void AddEffects(const CameraView& view, const Engine::Mesh& quad, std::vector<DrawEntry>& out) {
-    for (Effect* effect : Engine::FindObjectsOfType<Effect>())
+void AddEffects(const std::vector<Effect*>& effects, const CameraView& view, const Engine::Mesh& quad,
+                std::vector<DrawEntry>& out) {
+    for (Effect* effect : effects)
         if (!Culled(view, effect->GetGameObject())) AddParticles(effect->Particles(), view, quad, out);
 }
 
 }  // namespace
 
-ViewDraws CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad) {
-    ViewDraws draws;
+SceneSources SceneSources::Find() {
+    return {Engine::FindObjectsOfType<Engine::SpriteRenderer>(), Engine::FindObjectsOfType<Engine::ParticleSystem>(),
+            Engine::FindObjectsOfType<Engine::ParticleEmitter>()};
+}
+
+void CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad, const SceneSources& sources, ViewDraws& draws) {
+    draws.opaque.clear();
+    draws.transparent.clear();
     for (Engine::MeshRenderer* renderer : Engine::Rendering::Renderers()) {
         if (Culled(view, renderer->GetGameObject())) continue;
         (renderer->Color.a < 1 ? draws.transparent : draws.opaque).push_back(FromMeshRenderer(*renderer, view));
     }
     // Sprites have see-through edges, so they all go with the see-through shapes.
-    for (Engine::SpriteRenderer* sprite : Engine::FindObjectsOfType<Engine::SpriteRenderer>()) {
+    for (Engine::SpriteRenderer* sprite : sources.sprites) {
         if (!sprite->IsActiveAndEnabled() || !sprite->Sprite || Culled(view, sprite->GetGameObject())) continue;
         draws.transparent.push_back(FromSprite(*sprite, view, spriteQuad));
     }
-    AddEffects<Engine::ParticleSystem>(view, spriteQuad, draws.transparent);
-    AddEffects<Engine::ParticleEmitter>(view, spriteQuad, draws.transparent);
+    AddEffects(sources.systems, view, spriteQuad, draws.transparent);
+    AddEffects(sources.emitters, view, spriteQuad, draws.transparent);
     std::stable_sort(draws.transparent.begin(), draws.transparent.end(), [](const DrawEntry& a, const DrawEntry& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.distance > b.distance;
     });
-    return draws;
 }
 
 }  // namespace Desktop

@@ -10,6 +10,9 @@
 
 namespace Engine {
 class Mesh;
+class ParticleEmitter;
+class ParticleSystem;
+class SpriteRenderer;
 class Texture2D;
 }  // namespace Engine
 
@@ -33,7 +36,17 @@ struct ViewDraws {
     std::vector<DrawEntry> transparent;  // back to front within each sorting layer and order
 };
 
-// `spriteQuad` is the unit square (0..1 in x and y) sprites and particles are drawn with.
-ViewDraws CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad);
+// What the scene holds besides mesh renderers, found once a frame for every camera.
+struct SceneSources {
+    std::vector<Engine::SpriteRenderer*> sprites;
+    std::vector<Engine::ParticleSystem*> systems;
+    std::vector<Engine::ParticleEmitter*> emitters;
+
+    static SceneSources Find();
+};
+
+// Fills `draws` (emptied first, its storage kept). `spriteQuad` is the unit
+// square (0..1 in x and y) sprites and particles are drawn with.
+void CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad, const SceneSources& sources, ViewDraws& draws);
 
 }  // namespace Desktop

@@ -70,9 +70,13 @@ Engine::Vec3 Rgb(const Engine::Color& c, float scale = 1) { return Engine::Vec3{
 
 bool SceneRenderer::Init(std::string& error) {
     if (!_program.Build(kVertexShader, kFragmentShader, error)) return false;
+    _uniforms = {_program.Uniform("uModel"),     _program.Uniform("uViewProjection"), _program.Uniform("uUvRect"),
+                 _program.Uniform("uColor"),     _program.Uniform("uTexture"),        _program.Uniform("uUnlit"),
+                 _program.Uniform("uEye"),       _program.Uniform("uLightDirection"), _program.Uniform("uLightColor"),
+                 _program.Uniform("uAmbient")};
     _spriteQuad = UnitQuad();
     _program.Use();
-    _program.Set("uTexture", 0);
+    GlProgram::Set(_uniforms.texture, 0);
     return true;
 }
 
@@ -88,48 +92,49 @@ void SceneRenderer::Draw(const std::vector<CameraView>& views, int width, int he
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     _program.Use();
     SetLight();
-    for (const CameraView& view : views) DrawView(view);
+    SceneSources sources = SceneSources::Find();
+    for (const CameraView& view : views) DrawView(view, sources);
     glBindVertexArray(0);
     glViewport(0, 0, width, height);
     _meshes.EndFrame();
 }
 
 void SceneRenderer::SetLight() {
-    _program.Set("uAmbient", Rgb(Engine::Rendering::AmbientLight()));
+    GlProgram::Set(_uniforms.ambient, Rgb(Engine::Rendering::AmbientLight()));
     if (Engine::Light* light = Engine::Rendering::MainLight()) {
-        _program.Set("uLightDirection", light->Direction());
-        _program.Set("uLightColor", Rgb(light->Color, light->Intensity));
+        GlProgram::Set(_uniforms.lightDirection, light->Direction());
+        GlProgram::Set(_uniforms.lightColor, Rgb(light->Color, light->Intensity));
     } else {
-        _program.Set("uLightColor", Engine::Vec3{0});
+        GlProgram::Set(_uniforms.lightColor, Engine::Vec3{0});
     }
 }
 
-void SceneRenderer::DrawView(const CameraView& view) {
+void SceneRenderer::DrawView(const CameraView& view, const SceneSources& sources) {
     glViewport(view.x, view.y, view.width, view.height);
     glScissor(view.x, view.y, view.width, view.height);
     glEnable(GL_SCISSOR_TEST);  // a camera clears its own rectangle only
     glClearColor(view.background.r, view.background.g, view.background.b, 1);
     glClear((view.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (view.clearDepth ? GL_DEPTH_BUFFER_BIT : 0));
     glDisable(GL_SCISSOR_TEST);
-    _program.Set("uViewProjection", view.projection * view.view);
-    _program.Set("uEye", view.position);
+    GlProgram::Set(_uniforms.viewProjection, view.projection * view.view);
+    GlProgram::Set(_uniforms.eye, view.position);
     glActiveTexture(GL_TEXTURE0);
-    ViewDraws draws = CollectDraws(view, *_spriteQuad);
-    for (const DrawEntry& entry : draws.opaque) DrawOne(entry);
+    CollectDraws(view, *_spriteQuad, sources, _draws);
+    for (const DrawEntry& entry : _draws.opaque) DrawOne(entry);
     // See-through shapes go last, farthest first, and leave the depth alone
     // so they never hide what stands behind them.
     glDepthMask(GL_FALSE);
-    for (const DrawEntry& entry : draws.transparent) DrawOne(entry);
+    for (const DrawEntry& entry : _draws.transparent) DrawOne(entry);
     glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::DrawOne(const DrawEntry& entry) {
     const GpuMesh& mesh = _meshes.Get(*entry.mesh);
     if (mesh.indexCount == 0) return;
-    _program.Set("uModel", entry.model);
-    _program.Set("uColor", entry.color);
-    _program.Set("uUnlit", entry.unlit ? 1 : 0);
-    _program.Set("uUvRect", entry.uvRect);
+    GlProgram::Set(_uniforms.model, entry.model);
+    GlProgram::Set(_uniforms.color, entry.color);
+    GlProgram::Set(_uniforms.unlit, entry.unlit ? 1 : 0);
+    GlProgram::Set(_uniforms.uvRect, entry.uvRect);
     glBindTexture(GL_TEXTURE_2D, _textures.Get(entry.texture));
     glBindVertexArray(mesh.vertexArray);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);

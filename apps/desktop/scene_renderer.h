@@ -24,12 +24,19 @@ public:
     void Draw(const std::vector<CameraView>& views, int width, int height);
 
 private:
-    void DrawView(const CameraView& view);
+    void DrawView(const CameraView& view, const SceneSources& sources);
     void DrawOne(const DrawEntry& entry);
     void SetLight();
 
+    // The shader's uniform locations, found once it is built.
+    struct Uniforms {
+        GLint model, viewProjection, uvRect, color, texture, unlit, eye, lightDirection, lightColor, ambient;
+    };
+
     TextureCache& _textures;
     GlProgram _program;
+    Uniforms _uniforms{};
+    ViewDraws _draws;  // reused by every camera, every frame
     GpuMeshCache _meshes;
     std::unique_ptr<Engine::Mesh> _spriteQuad;
 };

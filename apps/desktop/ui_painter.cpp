@@ -1,5 +1,6 @@
 #include "apps/desktop/ui_painter.h"
 
+#include "apps/desktop/help_overlay.h"
 #include "apps/desktop/texture_cache.h"
 #include "apps/desktop/ui_draw_context.h"
 #include "apps/desktop/window.h"
@@ -32,13 +33,14 @@ bool UiPainter::Init(Window& window, const std::filesystem::path& contentDir, st
     return true;
 }
 
-void UiPainter::Draw() {
+void UiPainter::Draw(const HelpOverlay& help) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     UiDrawContext context{*ImGui::GetBackgroundDrawList(), *_font.Font(), _textures, ImGui::GetIO().DisplaySize.y};
     DrawUiModel(context);
     DrawGuiList(context);
+    help.Draw(*ImGui::GetForegroundDrawList(), *_font.Font(), ImGui::GetIO().DisplaySize);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

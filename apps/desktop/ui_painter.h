@@ -9,6 +9,7 @@
 
 namespace Desktop {
 
+class HelpOverlay;
 class TextureCache;
 class Window;
 
@@ -20,7 +21,8 @@ public:
     UiPainter& operator=(const UiPainter&) = delete;
 
     bool Init(Window& window, const std::filesystem::path& contentDir, std::string& error);
-    void Draw();
+    // The help overlay, when open, goes over everything else.
+    void Draw(const HelpOverlay& help);
 
 private:
     TextureCache& _textures;

@@ -15,8 +15,9 @@ class MeshRenderer;
 namespace Rendering {
 
 // Active, enabled renderers in draw order: by sorting layer, then sorting
-// order, then the order they were switched on.
-std::vector<MeshRenderer*> Renderers();
+// order, then the order they were switched on. The list is kept between
+// calls and sorted again only when something in it changed.
+const std::vector<MeshRenderer*>& Renderers();
 // The first active, enabled light, or none (the scene is then lit by the
 // ambient colour alone).
 Light* MainLight();

@@ -1,7 +1,6 @@
 // Scripts that play the game's own level scenes through the level manager.
 
 #include "tests/sim/script_start_fixture.h"
-#include "tests/support/log_capture.h"
 
 #include <string>
 

@@ -46,6 +46,8 @@ TextLook LookOf(Style style) {
     case Style::Counter: return {UiTheme::CounterSize, UiTheme::Text, false, true};
     case Style::Accent: return {UiTheme::CounterSize, UiTheme::Accent, false, true};
     case Style::ButtonLabel: return {UiTheme::ButtonTextSize, UiTheme::Text, true, true};
+    case Style::StarWon: return {UiTheme::StarSize, UiTheme::Accent, true, true};
+    case Style::StarNotWon: return {UiTheme::StarSize, UiTheme::TextDisabled, true, false};
     default: return {UiTheme::BodySize, UiTheme::Text, false, false};
     }
 }

@@ -32,7 +32,9 @@ public:
         Caption = 8,
         Counter = 9,          // a number in the HUD
         Accent = 10,          // gold text: coins, stars, rewards
-        ButtonLabel = 11
+        ButtonLabel = 11,
+        StarWon = 12,         // a large gold star mark
+        StarNotWon = 13       // its empty grey counterpart
     };
 
     StyleType Style = StyleType::Panel;

@@ -43,6 +43,7 @@ struct UiTheme {
     static constexpr int ButtonTextSize = 32;
     static constexpr int CaptionSize = 22;
     static constexpr int CounterSize = 30;
+    static constexpr int StarSize = 64;
 
     // Shapes: rounded corners and a lighter rim, in reference pixels.
     static constexpr float CornerRadius = 16;

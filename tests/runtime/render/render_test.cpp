@@ -115,6 +115,19 @@ TEST_F(RenderingTest, RenderersDrawByLayerThenOrderAndOnlyWhenActiveAndEnabled) 
     EXPECT_EQ(Names(Rendering::Renderers()), (std::vector<std::string>{"back", "early", "late", "front"}));
 }
 
+TEST_F(RenderingTest, ChangedLayersAndOrdersAreSortedAgain) {
+    auto* first = Make("first", "Default", 1);
+    auto* second = Make("second", "Default", 2);
+    EXPECT_EQ(Names(Rendering::Renderers()), (std::vector<std::string>{"first", "second"}));
+    first->SortingOrder = 3;
+    EXPECT_EQ(Names(Rendering::Renderers()), (std::vector<std::string>{"second", "first"}));
+    second->SortingLayerName = "Foreground";
+    EXPECT_EQ(Names(Rendering::Renderers()), (std::vector<std::string>{"first", "second"}));
+    Make("third", "Background", 0);
+    first->SetEnabled(false);
+    EXPECT_EQ(Names(Rendering::Renderers()), (std::vector<std::string>{"third", "second"}));
+}
+
 TEST_F(RenderingTest, UnknownSortingLayerSortsAsDefaultAndIsLoggedOnce) {
     int warnings = 0;
     int id = Log::AddObserver([&](LogLevel level, std::string_view text) {
