@@ -13,14 +13,41 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Every allocation of the program is counted, so a benchmark can say how
+// many a frame makes (a steady frame should make none). The replaced new
+// and delete are a matching pair over malloc and free, which GCC cannot see.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void CountAllocations(benchmark::State& state, long before) {
+    state.counters["allocations per frame"] =
+        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+}
 
 constexpr float kFrame = 1.0f / 60;
 
 void BM_EmptyFrame(benchmark::State& state) {
     Engine::Log::SetEnabled(false);
     Engine::World world;
+    long before = g_allocations;
     for (auto _ : state) world.Step(kFrame);
+    CountAllocations(state, before);
 }
 BENCHMARK(BM_EmptyFrame);
 
@@ -37,7 +64,10 @@ void BM_PlayerStanding(benchmark::State& state) {
         state.SkipWithError("the Range scene has no player");
         return;
     }
+    for (int i = 0; i < 10; ++i) world.Step(kFrame);  // past the first frames' set-up
+    long before = g_allocations;
     for (auto _ : state) world.Step(kFrame);
+    CountAllocations(state, before);
 }
 BENCHMARK(BM_PlayerStanding);
 
@@ -51,11 +81,14 @@ void BM_PlayerFiring(benchmark::State& state) {
     player->GetComponentInChildren<Kit::KitMouseLook>()->SetView(0, -2);
     Kit::KitWeapon* rifle = player->Weapons()->CurrentWeapon();
     Engine::Input::FeedMouseButton(0, true);
+    for (int i = 0; i < 10; ++i) world.Step(kFrame);
+    long before = g_allocations;
     for (auto _ : state) {
         // An endless clip, so every frame the gun allows is a shot.
         rifle->bulletsLeft = rifle->BulletsPerClip();
         world.Step(kFrame);
     }
+    CountAllocations(state, before);
     Engine::Input::FeedMouseButton(0, false);
     state.counters["shots per frame"] = static_cast<double>(rifle->ShotsFired()) / static_cast<double>(state.iterations());
 }
