@@ -10,34 +10,17 @@
 #include "platform/kit/kit_player.h"
 #include "platform/kit/kit_weapon.h"
 #include "platform/kit/kit_weapons.h"
+#include "support/allocation_counter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
-// Every allocation of the program is counted, so a benchmark can say how
-// many a frame makes (a steady frame should make none). The replaced new
-// and delete are a matching pair over malloc and free, which GCC cannot see.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-void CountAllocations(benchmark::State& state, long before) {
+void CountAllocations(benchmark::State& state, std::uint64_t before) {
     state.counters["allocations per frame"] =
-        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 
 constexpr float kFrame = 1.0f / 60;
@@ -45,7 +28,7 @@ constexpr float kFrame = 1.0f / 60;
 void BM_EmptyFrame(benchmark::State& state) {
     Engine::Log::SetEnabled(false);
     Engine::World world;
-    long before = g_allocations;
+    const auto before = Bench::AllocationCount();
     for (auto _ : state) world.Step(kFrame);
     CountAllocations(state, before);
 }
@@ -65,7 +48,7 @@ void BM_PlayerStanding(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 10; ++i) world.Step(kFrame);  // past the first frames' set-up
-    long before = g_allocations;
+    const auto before = Bench::AllocationCount();
     for (auto _ : state) world.Step(kFrame);
     CountAllocations(state, before);
 }
@@ -82,7 +65,7 @@ void BM_PlayerFiring(benchmark::State& state) {
     Kit::KitWeapon* rifle = player->Weapons()->CurrentWeapon();
     Engine::Input::FeedMouseButton(0, true);
     for (int i = 0; i < 10; ++i) world.Step(kFrame);
-    long before = g_allocations;
+    const auto before = Bench::AllocationCount();
     for (auto _ : state) {
         // An endless clip, so every frame the gun allows is a shot.
         rifle->bulletsLeft = rifle->BulletsPerClip();
