@@ -10,17 +10,27 @@
 #include "platform/kit/kit_player.h"
 #include "platform/kit/kit_weapon.h"
 #include "platform/kit/kit_weapons.h"
+#include "support/allocation_counter.h"
 
 #include <benchmark/benchmark.h>
 
+
+
 namespace {
+
+void CountAllocations(benchmark::State& state, std::uint64_t before) {
+    state.counters["allocations per frame"] =
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+}
 
 constexpr float kFrame = 1.0f / 60;
 
 void BM_EmptyFrame(benchmark::State& state) {
     Engine::Log::SetEnabled(false);
     Engine::World world;
+    const auto before = Bench::AllocationCount();
     for (auto _ : state) world.Step(kFrame);
+    CountAllocations(state, before);
 }
 BENCHMARK(BM_EmptyFrame);
 
@@ -37,7 +47,10 @@ void BM_PlayerStanding(benchmark::State& state) {
         state.SkipWithError("the Range scene has no player");
         return;
     }
+    for (int i = 0; i < 10; ++i) world.Step(kFrame);  // past the first frames' set-up
+    const auto before = Bench::AllocationCount();
     for (auto _ : state) world.Step(kFrame);
+    CountAllocations(state, before);
 }
 BENCHMARK(BM_PlayerStanding);
 
@@ -51,11 +64,14 @@ void BM_PlayerFiring(benchmark::State& state) {
     player->GetComponentInChildren<Kit::KitMouseLook>()->SetView(0, -2);
     Kit::KitWeapon* rifle = player->Weapons()->CurrentWeapon();
     Engine::Input::FeedMouseButton(0, true);
+    for (int i = 0; i < 10; ++i) world.Step(kFrame);
+    const auto before = Bench::AllocationCount();
     for (auto _ : state) {
         // An endless clip, so every frame the gun allows is a shot.
         rifle->bulletsLeft = rifle->BulletsPerClip();
         world.Step(kFrame);
     }
+    CountAllocations(state, before);
     Engine::Input::FeedMouseButton(0, false);
     state.counters["shots per frame"] = static_cast<double>(rifle->ShotsFired()) / static_cast<double>(state.iterations());
 }

@@ -6,7 +6,11 @@
 #include "platform/kit/kit_hud.h"
 #include "platform/kit/kit_mouse_look.h"
 #include "platform/kit/kit_player.h"
+#include "platform/kit/kit_target_dummy.h"
 #include "platform/kit/kit_walker.h"
+#include "platform/kit/kit_weapon.h"
+#include "platform/kit/kit_weapons.h"
+#include "platform/cursor.h"
 #include "platform/physics.h"
 
 #include <gtest/gtest.h>
@@ -88,3 +92,91 @@ TEST_F(RangeSceneTest, TheHealthSpotHealsAHurtPlayerOnceThenRefills) {
 }
 
 }  // namespace
+
+namespace {
+
+// An NPC stand-in that counts how often the player used it.
+class CommandCounter final : public Behaviour {
+    ZS_COMPONENT(CommandCounter)
+public:
+    void Operations(OperationList& list) override { list.Add("CommandNPC", OperationList::Plain([this] { ++commands; })); }
+    int commands = 0;
+};
+
+TEST_F(RangeSceneTest, UsingAnNpcInViewCallsItsCommandByName) {
+    GameObject* npc = GameObject::Create("Follower");
+    npc->SetLayer(Layers::NPCs);
+    npc->GetTransform().SetPosition(player->GetTransform().Position() + Vec3(0, 1.4f, 1.5f));
+    npc->AddComponent<BoxCollider>();
+    auto* counter = npc->AddComponent<CommandCounter>();
+    look->SetView(0, 0);
+    Frames(1);
+    Input::FeedKeyEvent(KeyCode::F, true);
+    Frames(1);
+    Input::FeedKeyEvent(KeyCode::F, false);
+    Frames(1);
+    EXPECT_EQ(counter->commands, 1);
+
+    look->SetView(180, 0);  // turned away: nothing in view
+    Input::FeedKeyEvent(KeyCode::F, true);
+    Frames(1);
+    Input::FeedKeyEvent(KeyCode::F, false);
+    Frames(1);
+    EXPECT_EQ(counter->commands, 1);
+}
+
+TEST_F(RangeSceneTest, ThePauseKeyFreesTheMouseAndPausesARangeWithoutALevel) {
+    Frames(1);
+    EXPECT_TRUE(Cursor::Locked());
+    Input::FeedKeyEvent(KeyCode::Escape, true);
+    Frames(1);
+    Input::FeedKeyEvent(KeyCode::Escape, false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0);
+    EXPECT_FALSE(Cursor::Locked());
+    Input::FeedKeyEvent(KeyCode::Escape, true);
+    Frames(1);
+    Input::FeedKeyEvent(KeyCode::Escape, false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+    EXPECT_TRUE(Cursor::Locked());
+}
+
+TEST_F(RangeSceneTest, TheKnifeIsDrawnWithTwoAndItsBlowLandsAfterTheSwing) {
+    walker->Teleport({0, 0.02f, 7.8f});  // in front of the middle dummy, looking at its chest
+    look->SetView(0, -20);
+    Input::FeedKeyEvent(KeyCode::Alpha2, true);
+    Frames(1);
+    Input::FeedKeyEvent(KeyCode::Alpha2, false);
+    Kit::KitWeapon* knife = player->Weapons()->CurrentWeapon();
+    ASSERT_TRUE(knife && knife->melee);
+    Frames(60);  // drawn
+    auto* dummy = GameObject::Find("Dummy2")->GetComponent<Kit::KitTargetDummy>();
+    Input::FeedMouseButton(0, true);
+    Frames(1);
+    Input::FeedMouseButton(0, false);
+    EXPECT_TRUE(knife->meleeActive);
+    EXPECT_FLOAT_EQ(dummy->hitPoints, 100);
+    Frames(20);
+    EXPECT_FALSE(knife->meleeActive);
+    EXPECT_LT(dummy->hitPoints, 100);
+}
+
+TEST_F(RangeSceneTest, LeaningStopsShortOfAWall) {
+    // The east wall's inner face is at x = 12: stand 0.3 m from it, lean right.
+    walker->Teleport({11.6f, 0.02f, 0});
+    look->SetView(0, 0);
+    Input::FeedKeyEvent(KeyCode::E, true);
+    Frames(30);
+    EXPECT_GT(walker->LeanAmount(), 0.1f);
+    EXPECT_LT(walker->LeanPosition(), 12 - 11.6f - 0.2f + 0.01f);  // the lean sphere's radius stays clear
+    Vec3 view = walker->LeanObject()->Position();
+    EXPECT_LT(view.x, 12 - 0.19f);
+    Input::FeedKeyEvent(KeyCode::E, false);
+    Frames(30);
+    EXPECT_NEAR(walker->LeanAmount(), 0, 1e-4);
+}
+
+}  // namespace
+
+ZS_REGISTER_COMPONENT(CommandCounter);
