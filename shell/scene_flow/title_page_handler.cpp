@@ -6,7 +6,7 @@
 
 ZS_REGISTER_COMPONENT(TitlePageHandler);
 
-void TitlePageHandler::Awake() {
+void TitlePageHandler::Start() {
     if (!Engine::Prefs::HasKey(FirstRunKey)) {
         Engine::Prefs::SetInt(FirstRunKey, 1);
         Engine::Prefs::SetInt(RemoveAdsKey, 0);
