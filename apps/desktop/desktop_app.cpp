@@ -1,5 +1,6 @@
 #include "apps/desktop/desktop_app.h"
 
+#include "apps/desktop/advert_overlay.h"
 #include "apps/desktop/app_lifecycle.h"
 #include "apps/desktop/audio_output.h"
 #include "apps/desktop/camera_view.h"
@@ -208,6 +209,7 @@ private:
 
     const DesktopOptions& _options;
     Engine::World _world;
+    AdvertOverlay _adverts;  // the host of the game's adverts, over every scene
     Window _window;
     std::unique_ptr<Frontend> _frontend;  // needs the window's GL context
     std::unique_ptr<InputFeed> _input;
