@@ -84,7 +84,7 @@ TEST_F(PauseSettingsTest, SettingsKeepTheVolumeOnOkAndPutItBackOtherwise) {
     settings->_sfxVolume->SetValue(0.25f);
     settings->Dialog()->DoneOk();
     EXPECT_FLOAT_EQ(manager->EffectAudioVolume(), 0.25f);
-    EXPECT_FLOAT_EQ(Disk()->GetFloat("EffectAudioVolume", -1), 0.25f);
+    EXPECT_FLOAT_EQ(Engine::Prefs::GetFloat("EffectAudioVolume", -1), 0.25f);
 }
 
 }  // namespace
