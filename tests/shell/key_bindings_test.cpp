@@ -6,7 +6,9 @@
 #include "shell/dialogs/settings.h"
 
 #include "platform/input.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/kit/kit_input.h"
+#include "platform/kit/kit_player.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 
@@ -57,6 +59,30 @@ TEST_F(KeyBindingsTest, ARowTakesTheNextKeyAndAKeyBoundTwiceMoves) {
     EXPECT_EQ(KeyBindingsWindow::Input().BindingOf(KitAction::Reload), Key(Engine::KeyCode::W));
     Window().ResetToDefaults();
     EXPECT_EQ(KeyBindingsWindow::Input().BindingOf(KitAction::MoveForward), Key(Engine::KeyCode::W));
+}
+
+// In the firing range: forward moved to I, the next run walks on I and not on W.
+TEST_F(KeyBindingsTest, AReboundKeySurvivesARestartAndMovesThePlayer) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Range"));
+    Step();
+    Window().StartRebinding(KitAction::MoveForward);
+    Press(Engine::KeyCode::I);
+    Restart();
+    manager = MakeManager();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Range"));
+    Step();
+    Kit::KitPlayer* player = Kit::KitPlayer::Current();
+    ASSERT_NE(player, nullptr);
+    auto walk = [&](Engine::KeyCode key) {
+        const Engine::Vec3 start = player->GetTransform().Position();
+        Engine::Input::FeedKeyEvent(key, true);
+        Step(10);
+        Engine::Input::FeedKeyEvent(key, false);
+        Step(5);
+        return glm::distance(start, player->GetTransform().Position());
+    };
+    EXPECT_LT(walk(Engine::KeyCode::W), 0.05f);
+    EXPECT_GT(walk(Engine::KeyCode::I), 1.0f);
 }
 
 TEST_F(KeyBindingsTest, CancellingTheSettingsPutsTheLookBack) {
