@@ -181,10 +181,12 @@ void AdvertStandInCard::CountDown() {
     SetText(Part("Countdown"), LocaliseText::Format("Advert.Countdown", {seconds}));
 }
 
+// Once: the advert object is made here if the scene has none, so it is there to hear it.
 void AdvertStandInCard::TellAdvertsCanShow() {
     if (_adTagSent) return;
+    _adTagSent = true;
     AdEmpty::Ensure();
-    _adTagSent = Engine::HostBridge::AnswerReceiver("SetAdTagToTrue");
+    Engine::HostBridge::AnswerReceiver("SetAdTagToTrue");
 }
 
 void AdvertStandInCard::OpenRequestedWindow() {
