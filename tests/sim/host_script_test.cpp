@@ -92,4 +92,12 @@ TEST_F(HostScriptTest, APausedApplicationPausesTheRunningLevelUntilThePlayerResu
     EXPECT_TRUE(Contains(run.out, "dialog PauseWindow title")) << run.out;
 }
 
+// The game-over screen hands the result to the level-end flow on the advert object.
+TEST_F(HostScriptTest, WonLevelsAreCountedForTheRatePanelAndLostOnesAreNot) {
+    Run run = Start(std::string(kIntoLevel) +
+                    "level gameover lost\nframes 5\ngoto Level1\nframes 20\nlevel gameover won\nframes 5\nprefs\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "RateUs\tint\t1\n")) << run.out;
+}
+
 }  // namespace
