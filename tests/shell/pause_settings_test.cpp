@@ -67,6 +67,13 @@ TEST_F(PauseSettingsTest, LosingFocusPausesARunningLevelUntilThePlayerResumes) {
     Engine::Application::Pause(false);
     EXPECT_TRUE(level->IsLevelPaused);
     EXPECT_EQ(Engine::Time::TimeScale(), 0);
+
+    // During a rewarded video time already stands still: the level is not
+    // paused again, so the answer's time scale of 1 is not undone by a resume.
+    PauseWindow::Instance()->Resume();
+    Engine::Time::SetTimeScale(0);
+    Engine::Application::Pause(true);
+    EXPECT_FALSE(level->IsLevelPaused);
 }
 
 TEST_F(PauseSettingsTest, SettingsKeepTheVolumeOnOkAndPutItBackOtherwise) {
