@@ -172,7 +172,7 @@ CommandResult Move(ScriptContext& context, const ScriptLine& line) {
     auto forward = ParseFloat(line.words[1]);
     auto strafe = ParseFloat(line.words[2]);
     auto seconds = ParseFloat(line.words[3]);
-    if (!forward || !strafe || std::abs(*forward) > 1 || std::abs(*strafe) > 1)
+    if (!forward || !strafe || !(std::abs(*forward) <= 1) || !(std::abs(*strafe) <= 1))
         return CommandResult::BadInput("FORWARD and STRAFE must be numbers from -1 to 1");
     auto frames = seconds ? SecondsToFrames(*seconds, context.simulator.Dt()) : std::nullopt;
     if (!frames) return CommandResult::BadInput("SECONDS must be a number >= 0");

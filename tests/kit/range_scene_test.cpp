@@ -10,10 +10,13 @@
 #include "platform/kit/kit_walker.h"
 #include "platform/kit/kit_weapon.h"
 #include "platform/kit/kit_weapons.h"
+#include "platform/kit/kit_world_recenter.h"
 #include "platform/cursor.h"
 #include "platform/physics.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Engine;
 
@@ -62,6 +65,45 @@ TEST_F(RangeSceneTest, ReleasingCrouchUnderTheBeamKeepsThePlayerDownUntilClear) 
     EXPECT_FALSE(walker->Crouching()) << "still down in the open";
 }
 
+TEST_F(RangeSceneTest, WalkingBobsTheViewAndStandingStillSettlesIt) {
+    Transform& rig = look->GetTransform();
+    Quat level = rig.LocalRotation();
+    Input::FeedKeyEvent(KeyCode::W, true);
+    float largest = 0;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        largest = std::max(largest, walker->BobAngles().x);
+    }
+    Input::FeedKeyEvent(KeyCode::W, false);
+    EXPECT_GT(largest, 0.3f);
+    EXPECT_GT(glm::angle(rig.LocalRotation() * glm::inverse(level)), 0.0f);
+    Frames(60);
+    EXPECT_NEAR(glm::length(walker->BobAngles()), 0, 0.01f);
+}
+
+TEST_F(RangeSceneTest, AShotFlashesKicksTheViewAndMarksTheWallItStruck) {
+    look->SetView(180, 0);  // the south wall, 4 m behind
+    GameObject* flash = GameObject::Find("Muzzle Flash", true);
+    ASSERT_TRUE(flash);
+    Input::FeedMouseButton(0, true);
+    Frames(1);
+    Input::FeedMouseButton(0, false);
+    EXPECT_TRUE(flash->ActiveSelf());
+    EXPECT_GT(look->ViewPitch(), 0.5f);
+    const Kit::ShotHit& hit = player->Weapons()->CurrentWeapon()->LastHit();
+    ASSERT_TRUE(hit.hit);
+    EXPECT_EQ(hit.object->Name(), "South");
+    EXPECT_FALSE(hit.damaged);
+    GameObject* mark = nullptr;
+    for (GameObject* candidate : GameObject::FindGameObjectsWithTag("Untagged"))
+        if (candidate->Name() == "Impact Mark" && candidate->ActiveSelf()) mark = candidate;
+    ASSERT_TRUE(mark);
+    EXPECT_NEAR(glm::distance(mark->GetTransform().Position(), hit.point), 0, 0.01f);
+    Frames(30);
+    EXPECT_FALSE(flash->ActiveSelf());
+    EXPECT_NEAR(look->ViewPitch(), 0, 0.05f);  // the recoil recovered
+}
+
 TEST_F(RangeSceneTest, TheCrosshairWidensWithEachShotAndSettlesBack) {
     auto* hud = player->GetComponent<Kit::KitHud>();
     look->SetView(0, -20);
@@ -102,6 +144,33 @@ public:
     void Operations(OperationList& list) override { list.Add("CommandNPC", OperationList::Plain([this] { ++commands; })); }
     int commands = 0;
 };
+
+TEST_F(RangeSceneTest, DyingInTheRangeFadesOutAndStartsItOver) {
+    player->ApplyDamage(250, {0, 0, 1});
+    EXPECT_TRUE(player->IsDead());
+    Frames(60);
+    EXPECT_NEAR(player->FadeAmount(), 0.5f, 0.05f);
+    EXPECT_FALSE(Cursor::Locked());
+    Frames(75);
+    Kit::KitPlayer* fresh = Kit::KitPlayer::Current();
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(fresh->IsDead());
+    EXPECT_FLOAT_EQ(fresh->hitPoints, 100);
+}
+
+TEST_F(RangeSceneTest, APlayerFarOutIsBroughtBackWithTheWorldAroundIt) {
+    auto* recenter = player->GetComponent<Kit::KitWorldRecenter>();
+    recenter->recenterDistance = 50;
+    GameObject* dummy = GameObject::Find("Dummy1");
+    Vec3 fromPlayer = dummy->GetTransform().Position() - player->GetTransform().Position();
+    walker->Teleport({60, 0.02f, -8});
+    fromPlayer -= Vec3(60, 0, 0);
+    Frames(1);
+    Vec3 at = player->GetTransform().Position();
+    EXPECT_NEAR(std::hypot(at.x, at.z), 0, 0.01f);
+    EXPECT_NEAR(glm::distance(dummy->GetTransform().Position() - at, fromPlayer), 0, 0.01f);
+    EXPECT_GE(recenter->lastRecenterTime, 0);
+}
 
 TEST_F(RangeSceneTest, UsingAnNpcInViewCallsItsCommandByName) {
     GameObject* npc = GameObject::Create("Follower");
