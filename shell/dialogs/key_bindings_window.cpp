@@ -31,6 +31,7 @@ std::string InputName(const KitBinding& binding) {
     switch (binding.kind) {
         case KitBinding::Kind::Key: return Engine::KeyDisplayName(static_cast<Engine::KeyCode>(binding.code));
         case KitBinding::Kind::Mouse: return Text("Input.Mouse" + std::to_string(binding.code));
+        case KitBinding::Kind::Trigger: return Text("Input.Trigger" + std::to_string(binding.code));
         case KitBinding::Kind::None: break;
     }
     return Text("Input.None");
