@@ -98,6 +98,7 @@ public:
         _audio.Open();
         if (!StartScene()) return 1;
         int result = Loop();
+        LogFrameRate();
         Engine::Application::Quit();  // OnApplicationQuit, once, however the loop ended
         // Like a phone app closed by its player, what was set is kept.
         Engine::Prefs::Save();
@@ -149,11 +150,18 @@ private:
             _audio.Submit(sound.Voices(), sound.Listener(), seconds);
             _input->SyncCursor();
             _frontend->Draw(_window.Width(), _window.Height(), _help);
+            ++_framesDrawn;
             if (frame++ == _options.frames) return screenshot ? Screenshot() : 0;
             _window.Present();
             if (frame == 2) Engine::Log::Info("First frame shown {:.0f} ms after the start", (SecondsNow() - _started) * 1000);
             Pace();
         }
+    }
+
+    void LogFrameRate() const {
+        double seconds = SecondsNow() - _started;
+        Engine::Log::Info("Drew {} frames in {:.1f} s ({:.1f} a second)", _framesDrawn, seconds,
+                          seconds > 0 ? _framesDrawn / seconds : 0.0);
     }
 
     void PumpEvents() {
@@ -218,6 +226,7 @@ private:
     HelpOverlay _help;
     std::uint64_t _settingsRevision = ~std::uint64_t{0};
     double _started = SecondsNow();
+    long _framesDrawn = 0;
 };
 
 void OpenPreferences(const DesktopOptions& options) {
