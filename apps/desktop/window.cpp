@@ -47,7 +47,8 @@ bool Window::Open(const std::string& title, const Settings& settings) {
         _error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         return false;
     }
-    Engine::Log::Info("Window {}x{}, driver {}, OpenGL {} ({})", settings.width, settings.height, SDL_GetCurrentVideoDriver(),
+    Engine::Log::Info("Window \"{}\" {}x{}, driver {}, OpenGL {} ({})", title, settings.width, settings.height,
+                      SDL_GetCurrentVideoDriver(),
                       reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
