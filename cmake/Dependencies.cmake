@@ -27,6 +27,9 @@ target_link_libraries(recastnavigation INTERFACE
 
 find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
 
+# Unicode case mapping and text decoding.
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
+
 if(ZS_BUILD_DESKTOP)
   find_package(SDL2 CONFIG REQUIRED)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)

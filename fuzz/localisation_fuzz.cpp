@@ -1,53 +1,42 @@
-// Fuzzes the localisation file reader: any bytes must decode to valid UTF-8
-// and split into rows without a crash, and every field must survive the
-// format and case routines the game runs on texts.
+// Fuzzes the localisation files: the input is split into the default file
+// and the game's. Any bytes must load without a crash, every text in the
+// table must be valid UTF-8, and every text must survive the format and case
+// routines the game runs on it.
 
-#include "presentation/localisation/csv/csv_reader.h"
+#include "fuzz/fuzz_support.h"
+#include "presentation/localisation/localise_text.h"
 #include "presentation/localisation/text/composite_format.h"
 #include "presentation/localisation/text/text_case.h"
-#include "presentation/localisation/text/text_decoding.h"
 #include "presentation/localisation/text/utf8.h"
 
-#include "platform/log.h"
-
-#include <cstdint>
-#include <cstdlib>
-#include <span>
 #include <string>
-#include <vector>
 
 namespace {
 
 using namespace Keelwork::Localisation;
 
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
-void Exercise(const std::string& field) {
+void Exercise(const std::string& text) {
     static const FormatArg args[] = {7, "text", 2.5, -3};
     std::string out, error;
-    CompositeFormat::TryFormat(field, args, out, error);
-    Check(TextCase::ToLower(field).size() <= field.size() * 3 + 3);
-    Check(Utf8::IsValid(TextCase::ToUpper(field)));
-    Check(Utf8::IsValid(TextCase::ToTitleCase(field)));
-    Check(Utf8::IsValid(TextCase::ToFirstCapital(field)));
+    CompositeFormat::TryFormat(text, args, out, error);
+    Fuzz::Check(Utf8::IsValid(text));
+    Fuzz::Check(Utf8::Length(TextCase::ToLower(text)) == Utf8::Length(text));
+    Fuzz::Check(Utf8::IsValid(TextCase::ToUpper(text)));
+    Fuzz::Check(Utf8::IsValid(TextCase::ToTitleCase(text)));
+    Fuzz::Check(Utf8::IsValid(TextCase::ToFirstCapital(text)));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = (Engine::Log::SetEnabled(false), true);
-    (void)quiet;
-    const DecodedText decoded = DecodeText(std::span(data, size));
-    Check(Utf8::IsValid(decoded.text));
-    CsvReader reader(decoded.text);
-    std::vector<std::string> row;
-    std::size_t rows = 0;
-    while (reader.ReadRow(row)) {
-        Check(!row.empty());
-        Check(++rows <= decoded.text.size());  // every row consumes input
-        for (const std::string& field : row) Exercise(field);
+    Fuzz::Quiet();
+    const auto [defaultFile, gameFile] = Fuzz::Split(data, size);
+    LocaliseText::ClearDictionaries();
+    LocaliseText::LoadCSV(defaultFile, true);
+    LocaliseText::LoadCSV(gameFile, false);
+    for (const auto& [key, texts] : LocaliseText::Localisations()) {
+        Exercise(key);
+        for (const std::string& text : texts) Exercise(text);
     }
     return 0;
 }

@@ -26,6 +26,7 @@
 #include "platform/engine/math.h"
 
 #include <functional>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,10 @@ enum class KeyCode {
     GamepadDpadUp, GamepadDpadDown, GamepadDpadLeft, GamepadDpadRight,
     Count
 };
+
+// The axes GetAxis reads from the devices (see above).
+inline constexpr std::array<std::string_view, 5> kAxisNames{"Horizontal", "Vertical", "Mouse X", "Mouse Y",
+                                                             "Mouse Scroll Wheel"};
 
 // The back key of a phone is Escape.
 inline constexpr KeyCode BackKey = KeyCode::Escape;

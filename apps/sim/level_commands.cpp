@@ -97,6 +97,6 @@ CommandResult Level(ScriptContext& context, const ScriptLine& line) {
     return CommandResult::Ok();
 }
 
-const SimCommandRegistration kLevel{{"level", kUsage, 0, 3, Level}};
+const SimCommandRegistration kLevel{{"level", kUsage, 0, 3, Level, "prints the running level's state (no argument) or drives it"}};
 
 }  // namespace

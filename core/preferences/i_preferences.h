@@ -38,7 +38,10 @@ public:
     virtual std::optional<Engine::Vec3> GetVector3(std::string_view key, std::optional<Engine::Vec3> defaultValue,
                                                    SecureOverride useSecurePrefs) = 0;
     virtual bool HasKey(std::string_view key, SecureOverride useSecurePrefs) = 0;
+    // Saving hands the values to a background writer; SaveAndWait also waits
+    // until they are on disk, for the moments a kill must not lose them.
     virtual void Save() = 0;
+    virtual void SaveAndWait() = 0;
     virtual void SetFloat(std::string_view key, float value, SecureOverride useSecurePrefs) = 0;
     virtual void SetInt(std::string_view key, std::int32_t value, SecureOverride useSecurePrefs) = 0;
     virtual void SetString(std::string_view key, std::string_view value, SecureOverride useSecurePrefs) = 0;

@@ -23,6 +23,7 @@ std::string PlayerPrefsHandler::GetString(std::string_view key, std::string_view
 
 bool PlayerPrefsHandler::HasKey(std::string_view key, SecureOverride) { return Prefs::HasKey(key); }
 void PlayerPrefsHandler::Save() { Prefs::Save(); }
+void PlayerPrefsHandler::SaveAndWait() { Prefs::SaveAndWait(); }
 
 void PlayerPrefsHandler::SetFloat(std::string_view key, float value, SecureOverride) { Prefs::SetFloat(key, value); }
 void PlayerPrefsHandler::SetInt(std::string_view key, std::int32_t value, SecureOverride) { Prefs::SetInt(key, value); }

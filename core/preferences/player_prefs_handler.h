@@ -33,6 +33,7 @@ public:
     }
     bool HasKey(std::string_view key, SecureOverride) override;
     void Save() override;
+    void SaveAndWait() override;
     void SetFloat(std::string_view key, float value, SecureOverride) override;
     void SetInt(std::string_view key, std::int32_t value, SecureOverride) override;
     void SetString(std::string_view key, std::string_view value, SecureOverride) override;

@@ -26,6 +26,9 @@ public:
     static void DeleteKey(std::string_view key) { Instance().DeleteKey(key, std::nullopt); }
     static bool HasKey(std::string_view key) { return Instance().HasKey(key, std::nullopt); }
     static void Save() { Instance().Save(); }
+    // Waits until the values are on disk: for a reward paid by the host, a
+    // level paid out on the game-over screen, an application pause. Never per frame.
+    static void SaveAndWait() { Instance().SaveAndWait(); }
 
     static float GetFloat(std::string_view key, float defaultValue = 0, SecureOverride secure = std::nullopt) {
         return Instance().GetFloat(key, defaultValue, secure);

@@ -9,6 +9,7 @@
 #include "platform/engine/component.h"
 #include "platform/ui/graphic.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,14 +71,21 @@ public:
     bool UseGraphicAlpha = true;
 
     void Fields(FieldVisitor& v) override;
-    // The offsets the copies are drawn at.
-    virtual std::vector<Vec2> Offsets() const { return {EffectDistance}; }
+    // The offsets the copies are drawn at: one for a shadow, four for an outline.
+    struct EffectOffsets {
+        std::array<Vec2, 4> offsets{};
+        std::size_t count = 0;
+        const Vec2* begin() const { return offsets.data(); }
+        const Vec2* end() const { return offsets.data() + count; }
+        std::size_t size() const { return count; }
+    };
+    virtual EffectOffsets Offsets() const { return {{EffectDistance}, 1}; }
 };
 
 class Outline : public Shadow {
     ZS_COMPONENT(Outline)
 public:
-    std::vector<Vec2> Offsets() const override;
+    EffectOffsets Offsets() const override;
 };
 
 }  // namespace Engine

@@ -24,6 +24,8 @@ struct State {
     int languageIndex = -1;
     std::optional<std::string> defaultUserLanguage;
     bool isLocalisationLoaded = false;
+    // A load that failed is not tried again at every lookup; only a reload tries again.
+    bool isLoadAttempted = false;
     std::vector<std::string> allowedLanguages;
 };
 
@@ -133,12 +135,13 @@ bool LocaliseText::IsLocalisationLoaded() { return Current().isLocalisationLoade
 const LocaliseText::Table& LocaliseText::Localisations() { return Current().localisations; }
 
 void LocaliseText::LoadDictionary() {
-    if (!Current().isLocalisationLoaded) ReloadDictionary();
+    if (!Current().isLoadAttempted) ReloadDictionary();
 }
 
 void LocaliseText::ReloadDictionary() {
     ClearDictionaries();
     State& state = Current();
+    state.isLoadAttempted = true;
     if (auto bytes = Engine::Resources::LoadBytes(kDefaultFile))
         state.isLocalisationLoaded = LoadCSV(*bytes, true, kDefaultFile);
     // Without a file of its own the game finds the default one again: no text
@@ -158,6 +161,7 @@ void LocaliseText::ClearDictionaries() {
     state.localisations.clear();
     state.languages.clear();
     state.isLocalisationLoaded = false;
+    state.isLoadAttempted = false;
     state.language.clear();
     state.languageIndex = -1;
     state.defaultUserLanguage.reset();
@@ -201,9 +205,10 @@ bool LocaliseText::LoadCSV(std::span<const std::uint8_t> bytes, bool isMasterFil
     std::vector<std::string> row;
     for (int rowNumber = 2; reader.ReadRow(row); ++rowNumber) {
         if (row.size() > header.size()) {
+            // The rows above stay: a file cut short still gives what it had.
             Engine::Log::Error("{}: row {} ('{}') has {} fields but the header has {}; the rest of the file is skipped",
                                source, rowNumber, row[0], row.size(), header.size());
-            return false;
+            return true;
         }
         StoreRow(row, columns);
     }

@@ -57,7 +57,8 @@ public:
     static bool IsLocalisationLoaded();
     static const Table& Localisations();
 
-    // Loads when not loaded yet.
+    // Loads when no load was tried yet: a table that failed to load stays
+    // unloaded until ReloadDictionary.
     static void LoadDictionary();
     // Clears, then loads both files and picks the language.
     static void ReloadDictionary();
@@ -67,9 +68,9 @@ public:
     static void SetDefaultLanguage();
     static bool TrySetAllowedLanguage(std::string_view language);
 
-    // Merges one file into the table. False when the file is not text, its
-    // header has fewer than two columns, or a row has more fields than the
-    // header (rows before that one stay).
+    // Merges one file into the table. False when the file is not text or its
+    // header has fewer than two columns. A row with more fields than the
+    // header ends the file (logged); the rows before it stay.
     static bool LoadCSV(std::span<const std::uint8_t> bytes, bool isMasterFile,
                         std::string_view source = "localisation file");
     // The rows of decoded file text, read one at a time.

@@ -1,6 +1,7 @@
 #include "platform/prefs.h"
 
 #include "platform/data_dir.h"
+#include "platform/log.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +9,9 @@ namespace Engine {
 namespace {
 
 std::unique_ptr<PreferenceStore>& Current() {
-    static std::unique_ptr<PreferenceStore> store = std::make_unique<PreferenceStore>();
+    // The log is made first so that it outlives the store, which may report
+    // a failed last save as the process ends.
+    static std::unique_ptr<PreferenceStore> store = (Log::Enabled(), std::make_unique<PreferenceStore>());
     return store;
 }
 

@@ -5,7 +5,7 @@ namespace Engine {
 void CheckSql(sqlite3* db, int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
     const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    throw SqlFailure{code & 0xff, message};
+    throw SqlFailure{code & 0xff, message, db ? sqlite3_system_errno(db) : 0};
 }
 
 void ExecSql(sqlite3* db, const char* sql) { CheckSql(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr)); }

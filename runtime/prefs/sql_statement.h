@@ -14,6 +14,7 @@ namespace Engine {
 struct SqlFailure {
     int code;  // SQLite's primary result code
     std::string message;
+    int systemError = 0;  // errno of the failed system call, when there was one
 };
 
 // Throws SqlFailure when `code` is not one of the accepted results.
@@ -61,7 +62,8 @@ public:
     // Columns are numbered from 0.
     std::int64_t Int(int column) const { return sqlite3_column_int64(_statement, column); }
     double Real(int column) const { return sqlite3_column_double(_statement, column); }
-    bool IsNull(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int Type(int column) const { return sqlite3_column_type(_statement, column); }
     std::string Text(int column) const;
 
 private:

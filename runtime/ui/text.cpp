@@ -43,9 +43,9 @@ void Shadow::Fields(FieldVisitor& v) {
     ZS_FIELD(v, UseGraphicAlpha);
 }
 
-std::vector<Vec2> Outline::Offsets() const {
+Shadow::EffectOffsets Outline::Offsets() const {
     Vec2 d = EffectDistance;
-    return {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+    return {{Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}}, 4};
 }
 
 }  // namespace Engine

@@ -98,7 +98,9 @@ void GameManager::SaveState() {
     PreferencesFactory::SetInt(Keys::TimesPlayedForRatingPrompt, TimesPlayedForRatingPrompt);
     PreferencesFactory::SetFloat(Keys::BackGroundAudioVolume, _backGroundAudioVolume);
     PreferencesFactory::SetFloat(Keys::EffectAudioVolume, _effectAudioVolume);
-    PreferencesFactory::Save();
+    // A paused application may be killed without another word, so this save
+    // is on disk before the game goes on.
+    PreferencesFactory::SaveAndWait();
 }
 
 void GameManager::Update() {

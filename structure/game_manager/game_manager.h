@@ -55,7 +55,8 @@ public:
     float DisplayChangeCheckDelay = 0.5f;  // seconds; 0 switches the display watch off
     GameItemSetupMode PlayerSetupMode = GameItemSetupMode::Automatic;
     int DefaultLives = 3;
-    int PlayerCount = 1;
+    int PlayerCount = 1;  // at most kMaxPlayerCount
+    static constexpr int kMaxPlayerCount = 100;
     GameItemSetupMode WorldSetupMode = GameItemSetupMode::None;
     bool AutoCreateWorlds = false;  // obsolete
     int NumberOfAutoCreatedWorlds = 0;

@@ -39,6 +39,13 @@ void ReplaceObsolete(bool obsoleteSwitch, SetupMode& mode, std::string_view warn
 }  // namespace
 
 void GameManager::SetupPlayers() {
+    // Every player is an object with its own keys: a mistyped count would
+    // stall the start for seconds and fill memory.
+    if (PlayerCount > kMaxPlayerCount) {
+        Engine::Log::Error("GameManager: PlayerCount {} is more than the game supports; using {}", PlayerCount,
+                           kMaxPlayerCount);
+        PlayerCount = kMaxPlayerCount;
+    }
     LoadByMode(*_players, PlayerSetupMode, 0, PlayerCount - 1, -1, UnlockMode::Custom,
                "Player 'Specified' setup mode is not currently implemented. Use one of the other modes for now.");
 }

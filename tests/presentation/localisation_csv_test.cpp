@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"OtherQuoteIsPlainInside", "A,\"it's\",'say \"x\"'", {{"A", "it's", "say \"x\""}}},
         FormatCase{"QuoteInsideUnquotedKept", "A,it's \"x\"", {{"A", "it's \"x\""}}},
         FormatCase{"TextAfterClosingQuoteIsField", "A,\"b\"c,d", {{"A", "b", "c", "d"}}},
+        FormatCase{"QuoteAfterClosingQuoteIsText", "Mix,\"a\"'b,c'", {{"Mix", "a", "'b", "c'"}}},
         FormatCase{"QuotedEmptyAtEnd", "A,\"\"", {{"A", ""}}},
         FormatCase{"UnclosedQuoteRunsToEnd", "A,\"open\nB,x", {{"A", "open\nB,x"}}},
         FormatCase{"VerticalTabAndFormFeedOrdinary", "A,x\vy\fz", {{"A", "x\vy\fz"}}},

@@ -127,16 +127,27 @@ TEST_F(LocaliseTextTest, SwitchingIsAnnouncedAtTheNextPump) {
     EXPECT_EQ(LocaliseText::Language(), "English");
 }
 
-TEST_F(LocaliseTextTest, MissingDefaultFileIsRetriedAndLoggedEachTime) {
+TEST_F(LocaliseTextTest, MissingDefaultFileIsReportedOnceAndReadAgainOnlyOnReload) {
     WriteFile("Localisation", "KEY,English\nA,a\n");  // the game's file alone does not count
     LogCapture log;
     EXPECT_EQ(LocaliseText::Get("A"), std::nullopt);
     EXPECT_FALSE(LocaliseText::Exists("A"));
     EXPECT_FALSE(LocaliseText::IsLocalisationLoaded());
-    const string error = "Could not load localisation data";
-    EXPECT_EQ(log.Errors(), (std::vector<string>{error, error}));
+    EXPECT_EQ(log.Errors(), (std::vector<string>{"Could not load localisation data"}));
     WriteFile("Default/Localisation", "KEY,English\nA,b\n");
+    EXPECT_EQ(LocaliseText::Get("A"), std::nullopt) << "lookups do not read the files again";
+    LocaliseText::ReloadDictionary();
     EXPECT_EQ(LocaliseText::Get("A"), "a");
+}
+
+TEST_F(LocaliseTextTest, ARowWithTooManyFieldsInTheDefaultFileKeepsTheRowsAbove) {
+    WriteFile("Default/Localisation", "KEY,English\nA,a\nB,b,extra\nC,c\n");
+    WriteFile("Localisation", "KEY,English\nD,d\n");
+    LogCapture log;
+    EXPECT_EQ(LocaliseText::Get("A"), "a");
+    EXPECT_EQ(LocaliseText::Get("D"), "d");
+    EXPECT_EQ(LocaliseText::Get("C", std::nullopt, true), std::nullopt);
+    EXPECT_EQ(log.Errors().size(), 1u) << "one load, one error";
 }
 
 struct BadFileCase {
@@ -170,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadDefaultFile,
     ::testing::Values(
         BadFileCase{"OneColumnHeader", "KEY\nA\n", false, {}, "File should contain at least 2 columns (KEY,<Language>"},
-        BadFileCase{"TooManyFieldsStopsTheFile", "KEY,English\nA,a\nB,b,extra\nC,c\n", false, {"A"}, "row 3"},
+        BadFileCase{"TooManyFieldsStopsTheFile", "KEY,English\nA,a\nB,b,extra\nC,c\n", true, {"A"}, "row 3"},
         BadFileCase{"Empty", "", true, {}, "names no language"},
         BadFileCase{"NotText", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR,x"s, false, {}, "is not text"},
         BadFileCase{"BrokenCharacters", "KEY,English\nA,caf\xE9\n", true, {"A"}, "broken character"}),

@@ -3,6 +3,7 @@
 #include "presentation/localisation/text/text_case.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 namespace {
 
@@ -55,12 +56,13 @@ TEST(TextCase, OneWayLetters) {
 }
 
 TEST(TextCase, EveryPairRoundTrips) {
-    // Each lower letter that raises must come back when lowered again.
+    // Each lower letter that raises must come back when lowered again, but for
+    // the variant forms Unicode folds into another letter (ſ, µ, ς, ǅ, ϐ …)
+    // and the dotless ı, whose upper form is the plain I.
     for (char32_t c = 0; c < 0x2000; ++c) {
         const char32_t upper = TextCase::ToUpper(c);
-        if (upper == c || c == U'ı' || c == U'ſ' || c == U'µ' || c == U'ς' || c == U'ǅ' || c == U'ǈ' || c == U'ǋ' ||
-            c == U'ǲ')
-            continue;
+        const auto folded = static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
+        if (upper == c || c == U'ı' || folded != c) continue;
         EXPECT_EQ(TextCase::ToLower(upper), c) << std::hex << static_cast<unsigned>(c);
     }
 }

@@ -175,6 +175,13 @@ TEST_F(GameManagerTest, SetupHandsOverItsLoggerLevelLanguagesAndPlayers) {
     Debugging::MyDebug::SetDebugLevel(Debugging::MyDebug::DebugLevelType::Warning);
 }
 
+TEST_F(GameManagerTest, APlayerCountBeyondTheBoundIsLoggedAndBounded) {
+    LogCapture log;
+    GameManager* manager = MakeManager([](GameManager& m) { m.PlayerCount = 1'000'000; });
+    EXPECT_EQ(manager->Players().Count(), GameManager::kMaxPlayerCount);
+    EXPECT_TRUE(log.HasError({"PlayerCount", "1000000", std::to_string(GameManager::kMaxPlayerCount)}));
+}
+
 TEST_F(GameManagerTest, WorldsGetTheirLevelRangesAndLevelsIsTheSelectedWorlds) {
     GameManager* manager = MakeManager([](GameManager& m) {
         m.WorldSetupMode = Mode::Automatic;

@@ -18,14 +18,18 @@ bool CsvReader::ReadRow(std::vector<std::string>& fields) {
     fields.clear();
     SkipLineEnds();  // also skips empty lines
     if (AtEnd()) return false;
+    bool afterClosingQuote = false;
     for (;;) {
-        fields.push_back(IsQuote(_text[_position]) ? ReadQuoted() : ReadUnquoted());
+        const bool quoted = !afterClosingQuote && IsQuote(_text[_position]);
+        fields.push_back(quoted ? ReadQuoted() : ReadUnquoted());
         if (AtLineEnd()) break;
-        if (_text[_position] == ',') {
+        // Only a quoted field stops short of a comma: the text after its closing
+        // quote is the next field, taken as written even when it starts with a quote.
+        afterClosingQuote = _text[_position] != ',';
+        if (!afterClosingQuote) {
             ++_position;
             if (AtLineEnd()) break;  // a trailing comma adds no empty field
         }
-        // Otherwise a quoted field was followed by text: that text starts the next field.
     }
     return true;
 }

@@ -7,7 +7,7 @@
 // - A field that starts with '"' or '\'' is quoted by that character up to
 //   its next lone occurrence; the character doubled stands for itself.
 //   Text after the closing quote, up to the next comma or line end, is a
-//   field of its own.
+//   field of its own, taken as written even when it starts with a quote.
 // - Unquoted fields keep every character as written; nothing is trimmed.
 
 #include <string>

@@ -186,7 +186,7 @@ private:
 
     // Widths count characters, not bytes, so Chinese texts line up too.
     static void Pad(const std::string& value, int width, std::string& out) {
-        const int length = static_cast<int>(Utf8::Decode(value).size());
+        const int length = static_cast<int>(Utf8::Length(value));
         const int padding = std::abs(width) > length ? std::abs(width) - length : 0;
         if (width > 0) out.append(padding, ' ');
         out += value;

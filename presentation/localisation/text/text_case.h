@@ -1,9 +1,8 @@
 #pragma once
-// Upper, lower and title case on code points, for the scripts our texts use:
-// Latin (with Latin-1, Extended-A/B and Extended Additional), Greek,
-// Cyrillic, Armenian and full-width Latin. Scripts without case, Chinese
-// among them, pass through unchanged. Mappings are one code point to one
-// (no "ß" → "SS"), and no language-specific rules apply.
+// Upper, lower and title case on code points, from ICU's Unicode data.
+// Scripts without case, Chinese among them, pass through unchanged.
+// Mappings are one code point to one (no "ß" → "SS"), and no
+// language-specific rules apply, so a text keeps its length in characters.
 
 #include <string>
 #include <string_view>
@@ -18,7 +17,9 @@ char32_t ToTitle(char32_t codePoint);
 
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
-// The first letter of every word in title form, the rest lower case.
+// The first letter of every word in title form, the rest lower case. Words
+// are runs of letters, digits and marks; an apostrophe inside a word
+// ("don't") does not end it.
 std::string ToTitleCase(std::string_view text);
 // The whole text lower case, but its first character in its upper form as it
 // stood before lowering ("HELLO WORLD" → "Hello world").

@@ -1,7 +1,10 @@
 #include "presentation/localisation/text/text_decoding.h"
 
-#include "presentation/localisation/text/utf8.h"
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_err.h>
+#include <unicode/unistr.h>
 
+#include <memory>
 #include <string_view>
 
 namespace Keelwork::Localisation {
@@ -27,58 +30,44 @@ std::size_t MarkLength(TextEncoding encoding) {
     return 0;
 }
 
-void DecodeUtf8(std::span<const std::uint8_t> bytes, DecodedText& out) {
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    out.text.reserve(text.size());
-    for (std::size_t position = 0; position < text.size();) {
-        const std::size_t before = position;
-        const char32_t codePoint = Utf8::Next(text, position);
-        if (codePoint == Utf8::kReplacement && position == before + 1) ++out.replacements;
-        Utf8::Append(out.text, codePoint);
+const char* ConverterName(TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::Utf8:
+        case TextEncoding::Utf8WithMark: return "UTF-8";
+        case TextEncoding::Utf16LE: return "UTF-16LE";
+        case TextEncoding::Utf16BE: return "UTF-16BE";
+        case TextEncoding::Utf32LE: return "UTF-32LE";
+        case TextEncoding::Utf32BE: return "UTF-32BE";
     }
+    return "UTF-8";
 }
 
-std::uint32_t ReadUnit(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t width, bool bigEndian) {
-    std::uint32_t unit = 0;
-    for (std::size_t i = 0; i < width; ++i) {
-        const std::size_t index = bigEndian ? at + i : at + width - 1 - i;
-        unit = (unit << 8) | bytes[index];
-    }
-    return unit;
+// ICU writes U+FFFD for each sequence it cannot decode; this counts them on the way.
+void CountReplacement(const void* count, UConverterToUnicodeArgs* args, const char* units, std::int32_t length,
+                      UConverterCallbackReason reason, UErrorCode* error) {
+    if (reason <= UCNV_IRREGULAR) ++*static_cast<int*>(const_cast<void*>(count));
+    UCNV_TO_U_CALLBACK_SUBSTITUTE(nullptr, args, units, length, reason, error);
 }
 
-void Put(DecodedText& out, char32_t codePoint, bool valid) {
-    if (!valid) {
-        ++out.replacements;
-        codePoint = Utf8::kReplacement;
-    }
-    Utf8::Append(out.text, codePoint);
-}
+struct CloseConverter {
+    void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
 
-void DecodeUtf16(std::span<const std::uint8_t> bytes, bool bigEndian, DecodedText& out) {
-    std::size_t at = 0;
-    for (; at + 2 <= bytes.size(); at += 2) {
-        const std::uint32_t unit = ReadUnit(bytes, at, 2, bigEndian);
-        if (unit >= 0xD800 && unit <= 0xDBFF && at + 4 <= bytes.size()) {
-            const std::uint32_t low = ReadUnit(bytes, at + 2, 2, bigEndian);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                Put(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), true);
-                at += 2;
-                continue;
-            }
-        }
-        Put(out, unit, unit < 0xD800 || unit > 0xDFFF);  // a lone surrogate is broken text
-    }
-    if (at < bytes.size()) Put(out, 0, false);  // an odd byte at the end
-}
-
-void DecodeUtf32(std::span<const std::uint8_t> bytes, bool bigEndian, DecodedText& out) {
-    std::size_t at = 0;
-    for (; at + 4 <= bytes.size(); at += 4) {
-        const std::uint32_t unit = ReadUnit(bytes, at, 4, bigEndian);
-        Put(out, unit, unit <= 0x10FFFF && (unit < 0xD800 || unit > 0xDFFF));
-    }
-    if (at < bytes.size()) Put(out, 0, false);
+// The body's text as UTF-16; every unit of input gives at most one unit of
+// output (a four-byte sequence gives two), so one pass into a buffer of the
+// input's length is enough.
+icu::UnicodeString ToUtf16(std::span<const std::uint8_t> body, TextEncoding encoding, int& replacements) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UConverter, CloseConverter> converter(ucnv_open(ConverterName(encoding), &status));
+    ucnv_setToUCallBack(converter.get(), CountReplacement, &replacements, nullptr, nullptr, &status);
+    icu::UnicodeString text;
+    const auto capacity = static_cast<std::int32_t>(body.size() + 1);
+    UChar* units = text.getBuffer(capacity);
+    const std::int32_t length = ucnv_toUChars(converter.get(), units, capacity,
+                                              reinterpret_cast<const char*>(body.data()),
+                                              static_cast<std::int32_t>(body.size()), &status);
+    text.releaseBuffer(U_SUCCESS(status) ? length : 0);
+    return text;
 }
 
 }  // namespace
@@ -96,15 +85,7 @@ TextEncoding DetectEncoding(std::span<const std::uint8_t> bytes) {
 DecodedText DecodeText(std::span<const std::uint8_t> bytes) {
     DecodedText out;
     out.encoding = DetectEncoding(bytes);
-    const auto body = bytes.subspan(MarkLength(out.encoding));
-    switch (out.encoding) {
-        case TextEncoding::Utf8:
-        case TextEncoding::Utf8WithMark: DecodeUtf8(body, out); break;
-        case TextEncoding::Utf16LE: DecodeUtf16(body, false, out); break;
-        case TextEncoding::Utf16BE: DecodeUtf16(body, true, out); break;
-        case TextEncoding::Utf32LE: DecodeUtf32(body, false, out); break;
-        case TextEncoding::Utf32BE: DecodeUtf32(body, true, out); break;
-    }
+    ToUtf16(bytes.subspan(MarkLength(out.encoding)), out.encoding, out.replacements).toUTF8String(out.text);
     return out;
 }
 

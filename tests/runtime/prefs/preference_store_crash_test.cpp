@@ -32,8 +32,14 @@ std::string Key(int i) { return "K" + std::to_string(i); }
     for (int n = first;; ++n) {
         for (int i = 0; i < kKeys; ++i) store.SetInt(Key(i), n);
         store.SetString("Padding", std::string(static_cast<std::size_t>(n % 7) * 1000, 'x'));
-        store.Save();
-        if (n == first) (void)!write(readyFd, "x", 1);
+        // The first save is waited for, so the parent knows it is on disk;
+        // the rest go through the background writer as the game's do.
+        if (n == first) {
+            store.SaveAndWait();
+            (void)!write(readyFd, "x", 1);
+        } else {
+            store.Save();
+        }
     }
 }
 
