@@ -7,31 +7,11 @@
 #include "platform/input.h"
 #include "platform/ui.h"
 #include "runtime/ui/ui_system.h"
+#include "support/allocation_counter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-// The counting new above takes its memory from malloc, so free gives it back.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -85,11 +65,11 @@ void Measure(benchmark::State& state, World& world) {
     Input::FeedMouseMove(640, 360);
     for (int i = 0; i < 3; ++i) world.Step(1.0f / 60);  // settled: starts run, layout done
     UiFrame(ui);  // the draw list's storage is made on its first use
-    long before = g_allocations.load();
+    std::uint64_t before = Bench::AllocationCount();
     std::uint64_t generation = ui.Generation();
     for (auto _ : state) UiFrame(ui);
     auto iterations = static_cast<double>(state.iterations());
-    double perFrame = static_cast<double>(g_allocations.load() - before) / iterations;
+    double perFrame = static_cast<double>(Bench::AllocationCount() - before) / iterations;
     state.counters["allocs_per_frame"] = perFrame;
     state.counters["layouts_per_frame"] = static_cast<double>(ui.Generation() - generation) / iterations;
     state.counters["goal_allocs"] = 0;
