@@ -41,13 +41,17 @@ TEST_F(HelpOverlayTest, ControlsReadInChineseWithEveryTextInTheTable) {
     }
     const auto* move = Find(rows, "移动");
     ASSERT_NE(move, nullptr);
-    EXPECT_EQ(move->keys, "W A S D / 方向键");
+    EXPECT_EQ(move->keys, "W A S D");
+    const auto* fire = Find(rows, "开火");
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->keys, "鼠标左键");
     const auto* fullscreen = Find(rows, "全屏");
     ASSERT_NE(fullscreen, nullptr);
     EXPECT_EQ(fullscreen->keys, "F11 / Alt+回车");
 }
 
-TEST_F(HelpOverlayTest, KeysAreNamedAsThePlayersKeyboardLabelsThem) {
+TEST_F(HelpOverlayTest, KeysAreThePlayersBindingsNamedAsTheirKeyboardLabelsThem) {
+    Engine::Prefs::SetString("KitBindings", "Fire=f;Reload=mouse middle");
     // An AZERTY keyboard prints Z and Q where a US one has W and A.
     Engine::SetKeyDisplayNames([](Engine::KeyCode key) -> std::string {
         if (key == Engine::KeyCode::W) return "Z";
@@ -57,7 +61,9 @@ TEST_F(HelpOverlayTest, KeysAreNamedAsThePlayersKeyboardLabelsThem) {
     auto rows = HelpOverlay::Rows();
     const auto* move = Find(rows, "移动");
     ASSERT_NE(move, nullptr);
-    EXPECT_EQ(move->keys, "Z Q S D / 方向键");
+    EXPECT_EQ(move->keys, "Z Q S D");
+    EXPECT_EQ(Find(rows, "开火")->keys, "F");
+    EXPECT_EQ(Find(rows, "换弹")->keys, "鼠标中键");
 }
 
 }  // namespace
