@@ -14,6 +14,7 @@
 #include "apps/desktop/texture_cache.h"
 #include "apps/desktop/ui_painter.h"
 #include "apps/desktop/window.h"
+#include "apps/desktop/window_keys.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/data_dir.h"
@@ -174,11 +175,12 @@ private:
         }
     }
 
-    // The desktop's own keys; the game sees them as well.
     void OnKeyDown(const SDL_Keysym& key) {
-        bool altEnter = key.scancode == SDL_SCANCODE_RETURN && (key.mod & KMOD_ALT);
-        if (key.scancode == SDL_SCANCODE_F11 || altEnter) Engine::DisplaySettings::SetFullscreen(!_window.IsFullscreen());
-        if (key.scancode == SDL_SCANCODE_F1) _help.Toggle();
+        switch (WindowKeyOf(key)) {
+            case WindowKey::ToggleFullscreen: Engine::DisplaySettings::SetFullscreen(!_window.IsFullscreen()); break;
+            case WindowKey::ToggleHelp: _help.Toggle(); break;
+            case WindowKey::None: break;
+        }
     }
 
     // Display choices made since the last frame (here, or in the settings window).
