@@ -7,9 +7,10 @@
 #include "platform/input.h"
 #include "platform/ui.h"
 #include "runtime/ui/ui_system.h"
-#include "support/allocation_counter.h"
 
 #include <benchmark/benchmark.h>
+
+#include "support/allocation_counter.h"
 
 #include <string>
 
@@ -65,12 +66,12 @@ void Measure(benchmark::State& state, World& world) {
     Input::FeedMouseMove(640, 360);
     for (int i = 0; i < 3; ++i) world.Step(1.0f / 60);  // settled: starts run, layout done
     UiFrame(ui);  // the draw list's storage is made on its first use
-    std::uint64_t before = Bench::AllocationCount();
+    const Bench::AllocationScope allocations;
     std::uint64_t generation = ui.Generation();
     for (auto _ : state) UiFrame(ui);
     auto iterations = static_cast<double>(state.iterations());
-    double perFrame = static_cast<double>(Bench::AllocationCount() - before) / iterations;
-    state.counters["allocs_per_frame"] = perFrame;
+    allocations.Report(state, "allocs_per_frame");
+    const double perFrame = state.counters["allocs_per_frame"];
     state.counters["layouts_per_frame"] = static_cast<double>(ui.Generation() - generation) / iterations;
     state.counters["goal_allocs"] = 0;
     state.SetLabel(perFrame == 0 ? "meets the goal of 0 allocations a frame" : "misses the goal of 0 allocations a frame");

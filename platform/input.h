@@ -20,13 +20,13 @@
 // Game controllers: the sticks are the axes "Left Stick X", "Left Stick Y",
 // "Right Stick X" and "Right Stick Y" (-1..1, right and up positive, with a
 // small dead zone), the triggers "Left Trigger" and "Right Trigger" (0..1);
-// the buttons are keys (KeyCode::GamepadA..., "gamepad a" by name) laid out
-// as on an Xbox-style pad: A at the bottom, Y at the top.
+// the buttons are keys (KeyCode::GamepadA..., "gamepad a" by name), named by
+// place on the usual four-button pad: A at the bottom, Y at the top.
 
 #include "platform/engine/math.h"
 
-#include <functional>
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 

@@ -15,10 +15,13 @@
 namespace {
 
 CommandResult Load(ScriptContext& context, const ScriptLine& line) {
-    if (!Engine::SceneManager::LoadScene(line.words[1]))
+    // Between frames, as the platform opens a scene: at once, so a load the
+    // old scene would ask for in its next frame (a title page moving on)
+    // cannot overtake the script's.
+    if (!context.simulator.GetWorld().OpenScene(line.words[1]))
         return CommandResult::BadInput("unknown scene '" + line.words[1] + "'" +
                                        SuggestNames(line.words[1], Engine::SceneManager::SceneList()));
-    context.simulator.StepFrames(1);  // the load takes effect at the end of this frame
+    context.simulator.StepFrames(1);
     return CommandResult::Ok();
 }
 
