@@ -188,12 +188,17 @@ private:
         std::uint64_t revision = Engine::DisplaySettings::Revision();
         if (revision == _settingsRevision) return;
         _settingsRevision = revision;
+        _window.SetFullscreen(Engine::DisplaySettings::Fullscreen());
         int cap = Engine::DisplaySettings::FrameCap();
         bool vsync = _window.SetVsync(cap != Engine::DisplaySettings::kUncapped);
-        _pacer.SetCap(cap);
-        _window.SetFullscreen(Engine::DisplaySettings::Fullscreen());
-        Engine::Log::Info("Frames: {}{}", cap == 0 ? std::string("uncapped") : fmt::format("up to {} a second", cap),
-                          vsync ? ", vsync on" : "");
+        // A display no faster than the cap is held to it by vsync alone; the
+        // clock on top would only make frames miss their refresh now and then.
+        int refresh = _window.RefreshRate();
+        bool vsyncHolds = vsync && refresh > 0 && refresh <= cap;
+        _pacer.SetCap(vsyncHolds ? Engine::DisplaySettings::kUncapped : cap);
+        std::string shown = cap == 0 ? std::string("uncapped") : fmt::format("up to {} a second", cap);
+        if (vsync) shown += refresh > 0 ? fmt::format(", vsync on a {} Hz display", refresh) : ", vsync on";
+        Engine::Log::Info("Frames: {}", shown);
     }
 
     void Idle() {

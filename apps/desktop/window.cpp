@@ -96,6 +96,11 @@ bool Window::SetVsync(bool on) {
     return SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
 }
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(_window, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 bool Window::IsOutOfSight() const {
     return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
