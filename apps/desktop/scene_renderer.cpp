@@ -96,8 +96,7 @@ void SceneRenderer::Draw(const std::vector<CameraView>& views, int width, int he
     _blending = false;
     _program.Use();
     SetLight();
-    SceneSources sources = SceneSources::Find();
-    for (const CameraView& view : views) DrawView(view, sources);
+    for (const CameraView& view : views) DrawView(view);
     glBindVertexArray(0);
     glViewport(0, 0, width, height);
     _meshes.EndFrame();
@@ -113,7 +112,7 @@ void SceneRenderer::SetLight() {
     }
 }
 
-void SceneRenderer::DrawView(const CameraView& view, const SceneSources& sources) {
+void SceneRenderer::DrawView(const CameraView& view) {
     glViewport(view.x, view.y, view.width, view.height);
     glScissor(view.x, view.y, view.width, view.height);
     glEnable(GL_SCISSOR_TEST);  // a camera clears its own rectangle only
@@ -123,7 +122,7 @@ void SceneRenderer::DrawView(const CameraView& view, const SceneSources& sources
     GlProgram::Set(_uniforms.viewProjection, view.projection * view.view);
     GlProgram::Set(_uniforms.eye, view.position);
     glActiveTexture(GL_TEXTURE0);
-    CollectDraws(view, *_spriteQuad, sources, _draws);
+    CollectDraws(view, *_spriteQuad, _draws);
     // Opaque colours need no blending, which a software renderer pays for
     // per pixel; a texture may still hold see-through texels.
     for (const DrawEntry& entry : _draws.opaque) {

@@ -24,7 +24,7 @@ public:
     void Draw(const std::vector<CameraView>& views, int width, int height);
 
 private:
-    void DrawView(const CameraView& view, const SceneSources& sources);
+    void DrawView(const CameraView& view);
     void DrawOne(const DrawEntry& entry);
     void SetLight();
     void SetBlending(bool on);
