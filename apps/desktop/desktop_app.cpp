@@ -141,22 +141,27 @@ private:
                 Idle();
                 continue;
             }
-            _audio.SetPaused(false);
-            UpdateScreen();
-            float seconds = screenshot ? kScreenshotFrameSeconds : clock.Lap();
-            _world.Step(seconds);
-            if (frame == 1) _lifecycle.Start(_window.IsOutOfSight());
-            if (Engine::Application::IsQuitting()) return 0;
-            const Engine::AudioSystem& sound = Engine::AudioSystem::Current();
-            _audio.Submit(sound.Voices(), sound.Listener(), seconds);
-            _input->SyncCursor();
-            _frontend->Draw(_window.Width(), _window.Height(), _help);
-            ++_framesDrawn;
+            if (!StepAndDraw(screenshot ? kScreenshotFrameSeconds : clock.Lap(), frame == 1)) return 0;
             if (frame++ == _options.frames) return screenshot ? Screenshot() : 0;
             _window.Present();
             if (frame == 2) Engine::Log::Info("First frame shown {:.0f} ms after the start", (SecondsNow() - _started) * 1000);
             Pace();
         }
+    }
+
+    // False when the frame ended the game.
+    bool StepAndDraw(float seconds, bool first) {
+        _audio.SetPaused(false);
+        UpdateScreen();
+        _world.Step(seconds);
+        if (first) _lifecycle.Start(_window.IsOutOfSight());
+        if (Engine::Application::IsQuitting()) return false;
+        const Engine::AudioSystem& sound = Engine::AudioSystem::Current();
+        _audio.Submit(sound.Voices(), sound.Listener(), seconds);
+        _input->SyncCursor();
+        _frontend->Draw(_window.Width(), _window.Height(), _help);
+        ++_framesDrawn;
+        return true;
     }
 
     void LogFrameRate() const {
