@@ -2,10 +2,11 @@
 //   level                       prints its state, one "level FIELD VALUE" line
 //                               each: IsLevelStarted, IsLevelFinished,
 //                               IsLevelPaused, SecondsRunning, Number (of the
-//                               current level, "none" without one), TimeScale,
-//                               and in a zombie level CheckpointsReached,
-//                               Checkpoints (the route's length), ZombiesAlive
-//                               and ZombiesKilled (over every wave manager)
+//                               current level, "none" without one), in a
+//                               zombie level CheckpointsReached, Checkpoints
+//                               (the route's length), ZombiesAlive and
+//                               ZombiesKilled (over every wave manager), and
+//                               TimeScale last
 //   level start                 starts the level
 //   level pause [SCALE]         the pause button's pause (time scale 0, pause
 //                               window); with SCALE that time scale and no window
@@ -47,7 +48,6 @@ void PrintState(std::ostream& out, const LevelManager& manager) {
     line("IsLevelPaused", flag(manager.IsLevelPaused));
     line("SecondsRunning", fmt::format("{:.2f}", manager.SecondsRunning));
     line("Number", level ? std::to_string(level->Number()) : "none");
-    line("TimeScale", fmt::format("{}", Engine::Time::TimeScale()));
     if (const LevelLogic* route = LevelLogic::instance) {
         line("CheckpointsReached", std::to_string(route->currentWaypoint));
         line("Checkpoints", std::to_string(route->PlayerWaypoints.size()));
@@ -59,6 +59,7 @@ void PrintState(std::ostream& out, const LevelManager& manager) {
         line("ZombiesAlive", std::to_string(alive));
         line("ZombiesKilled", std::to_string(killed));
     }
+    line("TimeScale", fmt::format("{}", Engine::Time::TimeScale()));
 }
 
 // A time scale or a delay: a number of at least 0.
