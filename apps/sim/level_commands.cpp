@@ -1,12 +1,11 @@
 // The running level in scripts, through the scene's level manager:
 //   level                       prints its state, one "level FIELD VALUE" line
 //                               each: IsLevelStarted, IsLevelFinished,
-//                               IsLevelPaused, SecondsRunning, Number (of the
-//                               current level, "none" without one), in a
-//                               zombie level CheckpointsReached, Checkpoints
-//                               (the route's length), ZombiesAlive and
-//                               ZombiesKilled (over every wave manager), and
-//                               TimeScale last
+//                               IsLevelPaused, SecondsRunning, in a zombie
+//                               level CheckpointsReached, Checkpoints (the
+//                               route's length), ZombiesAlive and ZombiesKilled
+//                               (over every wave manager), then Number (of the
+//                               current level, "none" without one), TimeScale
 //   level start                 starts the level
 //   level pause [SCALE]         the pause button's pause (time scale 0, pause
 //                               window); with SCALE that time scale and no window
@@ -47,7 +46,6 @@ void PrintState(std::ostream& out, const LevelManager& manager) {
     line("IsLevelFinished", flag(manager.IsLevelFinished));
     line("IsLevelPaused", flag(manager.IsLevelPaused));
     line("SecondsRunning", fmt::format("{:.2f}", manager.SecondsRunning));
-    line("Number", level ? std::to_string(level->Number()) : "none");
     if (const LevelLogic* route = LevelLogic::instance) {
         line("CheckpointsReached", std::to_string(route->currentWaypoint));
         line("Checkpoints", std::to_string(route->PlayerWaypoints.size()));
@@ -59,6 +57,7 @@ void PrintState(std::ostream& out, const LevelManager& manager) {
         line("ZombiesAlive", std::to_string(alive));
         line("ZombiesKilled", std::to_string(killed));
     }
+    line("Number", level ? std::to_string(level->Number()) : "none");
     line("TimeScale", fmt::format("{}", Engine::Time::TimeScale()));
 }
 
