@@ -13,6 +13,7 @@
 //                                  button for that reward does
 
 #include "apps/sim/script_command.h"
+#include "platform/engine/world.h"
 #include "platform/host.h"
 #include "shell/advertising/ad_empty.h"
 #include "shell/advertising/components/advert_buttons.h"
@@ -24,11 +25,18 @@
 
 namespace {
 
-Engine::ScriptedHost& Host() {
-    static Engine::ScriptedHost host;
-    if (Engine::HostBridge::Installed() != &host) Engine::HostBridge::Install(&host);
-    return host;
-}
+// One per world, so a new run starts with no calls recorded. When it goes,
+// the game has no host again and so no adverts.
+struct SimHost : Engine::Subsystem {
+    Engine::ScriptedHost host;
+    SimHost() { Engine::HostBridge::Install(&host); }
+    ~SimHost() override {
+        if (Engine::HostBridge::Installed() == &host) Engine::HostBridge::Install(nullptr);
+        AdEmpty::AdTag = false;
+    }
+};
+
+Engine::ScriptedHost& Host() { return Engine::World::Current().Get<SimHost>().host; }
 
 // A refused answer is what a script may be testing, so it is said, not failed.
 CommandResult Answered(ScriptContext& context, bool delivered) {

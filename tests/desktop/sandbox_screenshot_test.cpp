@@ -21,7 +21,7 @@ class SandboxScreenshotTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_dir = std::make_unique<TempDir>();
-        s_run = RunGame(*s_dir, "--scene Sandbox --frames 30 --width 1280 --height 720");
+        s_run = RunGame(*s_dir, "--scene Sandbox --frames 30 --width 1280 --height 720", "LANG=zh_CN.UTF-8");
     }
     static void TearDownTestSuite() { s_dir.reset(); }
 
@@ -41,6 +41,10 @@ TEST_F(SandboxScreenshotTest, QuittingSavesThePreferencesInTheGivenDataFolder) {
     // The sandbox counts its runs when the game quits.
     Engine::PreferenceStore saved(*s_dir / "data" / "prefs.db");
     EXPECT_EQ(saved.GetInt("Sandbox.Runs"), 1);
+}
+
+TEST_F(SandboxScreenshotTest, WindowIsTitledWithTheGamesNameInThePlayersLanguage) {
+    EXPECT_NE(s_run.log.find("Window \"僵尸突围\""), std::string::npos) << s_run.log;
 }
 
 // The floor is green under any light: green clearly above red and blue.
