@@ -79,6 +79,22 @@ TEST_F(NpcRegistry, RegistersOnceMovesFollowersAndDestroysAll) {
     EXPECT_EQ(KitNpcRegistry::Instance(), registry);
 }
 
+TEST_F(NpcRegistry, ThePlayerUsingAnNpcsLimbCommandsTheNpc) {
+    world.Step(kFrame);
+    RecordingNpc* npc = Npc("friend", {0, 0, -8.5f}, 1);
+    GameObject* arm = GameObject::Create("Arm");
+    arm->SetParent(&npc->GetGameObject(), false);
+    arm->GetTransform().SetLocalPosition({0, 0.5f, 0});
+    arm->AddComponent<BoxCollider>()->Size = {0.6f, 0.6f, 0.6f};
+    Physics::SyncTransforms();
+    player->GetTransform().SetPosition({0, 0.5f, -10});  // looking along +Z at the arm
+    player->UseObject();
+    EXPECT_EQ(npc->commands, 1);
+    player->GetTransform().SetPosition({0, 0.5f, -14});  // out of reach
+    player->UseObject();
+    EXPECT_EQ(npc->commands, 1);
+}
+
 class NpcAttack : public NpcWorld {
 protected:
     void SetUp() override {
