@@ -6,7 +6,6 @@
 #include "platform/engine/time.h"
 #include "platform/kit/kit_damage.h"
 #include "platform/kit/kit_npc.h"
-#include "platform/kit/kit_play_audio_at.h"
 #include "platform/kit/kit_player.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -33,6 +32,11 @@ void KitNpcAttack::Operations(OperationList& list) { list.Add("Fire", OperationL
 
 void KitNpcAttack::Awake() {
     if (!attackSound && attackSound.Path().empty()) attackSound.SetPath(kBiteSound);
+    // Its own source, made once, so an attack makes no objects.
+    _voice = GetGameObject().AddComponent<AudioSource>();
+    _voice->PlayOnAwake = false;
+    _voice->SpatialBlend = 1;
+    _voice->MaxDistance = 30;
 }
 
 // Once set up (from a scene file or by code), the flash waits for the first attack.
@@ -63,7 +67,7 @@ bool KitNpcAttack::Fire() {
         return false;
     }
     ++_attacks;
-    KitPlayAudioAt::PlayClipAt(attackSound.Shared(), from, 1, 1, 1, 1, 30);
+    if (_voice && attackSound) _voice->PlayOneShot(attackSound.Shared());
     if (muzzleFlash && flashSeconds > 0) StartRoutine("Flash", Flash());
     return true;
 }

@@ -5,6 +5,7 @@
 // behaviour decides when to attack; the attack checks range and cooldown.
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
@@ -35,6 +36,7 @@ public:
 
 private:
     Engine::Routine Flash();
+    Engine::Ref<Engine::AudioSource> _voice;
     double _lastAttack = -1e9;
     int _attacks = 0;
 };
