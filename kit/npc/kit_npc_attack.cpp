@@ -26,17 +26,19 @@ void KitNpcAttack::Fields(FieldVisitor& v) {
     ZS_FIELD(v, flashSeconds);
     ZS_FIELD(v, muzzleFlash);
     ZS_FIELD(v, attackSound);
+    ZS_FIELD(v, voice);
 }
 
 void KitNpcAttack::Operations(OperationList& list) { list.Add("Fire", OperationList::Plain([this] { Fire(); })); }
 
 void KitNpcAttack::Awake() {
     if (!attackSound && attackSound.Path().empty()) attackSound.SetPath(kBiteSound);
-    // Its own source, made once, so an attack makes no objects.
-    _voice = GetGameObject().AddComponent<AudioSource>();
-    _voice->PlayOnAwake = false;
-    _voice->SpatialBlend = 1;
-    _voice->MaxDistance = 30;
+    // A source made once (and kept by copies, as the setting points at it), so an attack makes no objects.
+    if (voice) return;
+    voice = GetGameObject().AddComponent<AudioSource>();
+    voice->PlayOnAwake = false;
+    voice->SpatialBlend = 1;
+    voice->MaxDistance = 30;
 }
 
 // Once set up (from a scene file or by code), the flash waits for the first attack.
@@ -67,7 +69,7 @@ bool KitNpcAttack::Fire() {
         return false;
     }
     ++_attacks;
-    if (_voice && attackSound) _voice->PlayOneShot(attackSound.Shared());
+    if (voice && attackSound) voice->PlayOneShot(attackSound.Shared());
     if (muzzleFlash && flashSeconds > 0) StartRoutine("Flash", Flash());
     return true;
 }

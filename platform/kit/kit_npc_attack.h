@@ -23,6 +23,8 @@ public:
     // Shown briefly at each attack (optional); the game switches it off at death.
     Engine::Ref<Engine::Renderer> muzzleFlash;
     Engine::AudioClipRef attackSound;  // none: the kit's own bite sound
+    // Plays the attacks; none: the attack makes its own on the NPC when it wakes.
+    Engine::Ref<Engine::AudioSource> voice;
 
     void Fields(Engine::FieldVisitor& v) override;
     void Operations(Engine::OperationList& list) override;
@@ -36,7 +38,6 @@ public:
 
 private:
     Engine::Routine Flash();
-    Engine::Ref<Engine::AudioSource> _voice;
     double _lastAttack = -1e9;
     int _attacks = 0;
 };

@@ -4,6 +4,7 @@
 #include "npc_fixture.h"
 #include "platform/kit/kit_npc_spawner.h"
 #include "platform/kit/kit_waypoint_group.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/mesh_renderer.h"
 
 #include <cmath>
@@ -143,6 +144,13 @@ TEST_F(NpcAttack, BitesAnotherNpcThroughItsWholeBodyReceiver) {
     EXPECT_FLOAT_EQ(body->hitPoints, 90);
     EXPECT_EQ(body->Hits(), 1);
     EXPECT_FLOAT_EQ(player->hitPoints, 100);
+}
+
+TEST_F(NpcAttack, CopiesOfAnAwakeNpcBiteThroughTheirOwnSingleVoice) {
+    GameObject* copy = Instantiate(attack->GetGameObject());
+    auto* copied = copy->GetComponent<KitNpcAttack>();
+    ASSERT_EQ(copy->GetComponents<AudioSource>().size(), 1u);
+    EXPECT_EQ(copied->voice.Get(), copy->GetComponent<AudioSource>());
 }
 
 class NpcSpawner : public NpcWorld {};
