@@ -30,11 +30,10 @@ CameraView ViewOf(const Engine::Camera& camera) {
 
 }  // namespace
 
-std::vector<CameraView> CollectViews() {
-    std::vector<CameraView> views;
+void CollectViews(std::vector<CameraView>& views) {
+    views.clear();
     for (Engine::Camera* camera : Engine::Camera::AllCameras())
         if (camera->GetGameObject().ActiveInHierarchy()) views.push_back(ViewOf(*camera));
-    return views;
 }
 
 }  // namespace Desktop

@@ -19,7 +19,8 @@ struct CameraView {
     int x = 0, y = 0, width = 0, height = 0;  // viewport in pixels, from the bottom left
 };
 
-// The enabled cameras in draw order (lowest depth first).
-std::vector<CameraView> CollectViews();
+// The enabled cameras in draw order (lowest depth first), into `views`
+// (emptied first, its storage kept).
+void CollectViews(std::vector<CameraView>& views);
 
 }  // namespace Desktop

@@ -65,7 +65,8 @@ public:
         return _scene.Init(error) && _ui.Init(window, Engine::Resources::ContentDir(), error);
     }
     void Draw(int width, int height, const HelpOverlay& help) {
-        _scene.Draw(CollectViews(), width, height);
+        CollectViews(_views);
+        _scene.Draw(_views, width, height);
         _ui.Draw(help);
         _textures.EndFrame();
     }
@@ -74,6 +75,7 @@ private:
     TextureCache _textures;
     SceneRenderer _scene{_textures};
     UiPainter _ui{_textures};
+    std::vector<CameraView> _views;  // this frame's, storage kept
 };
 
 // The window's title is the game's name in the player's language.
@@ -157,7 +159,8 @@ private:
         if (first) _lifecycle.Start(_window.IsOutOfSight());
         if (Engine::Application::IsQuitting()) return false;
         const Engine::AudioSystem& sound = Engine::AudioSystem::Current();
-        _audio.Submit(sound.Voices(), sound.Listener(), seconds);
+        sound.Voices(_voices);
+        _audio.Submit(_voices, sound.Listener(), seconds);
         _input->SyncCursor();
         _frontend->Draw(_window.Width(), _window.Height(), _help);
         ++_framesDrawn;
@@ -236,6 +239,7 @@ private:
     AppLifecycle _lifecycle;
     FramePacer _pacer;
     HelpOverlay _help;
+    std::vector<Engine::AudioVoice> _voices;  // this frame's, storage kept
     std::uint64_t _settingsRevision = ~std::uint64_t{0};
     double _started = SecondsNow();
     long _framesDrawn = 0;
