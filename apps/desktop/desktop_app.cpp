@@ -133,13 +133,14 @@ private:
     int Loop() {
         WallClock clock;
         bool screenshot = !_options.screenshot.empty();
+        bool counted = _options.frames > 0;  // a run of so many frames plays them all, seen or not
         for (int frame = 1;;) {
             PumpEvents();
             if (_lifecycle.QuitRequested()) Engine::Application::Quit();
             if (Engine::Application::IsQuitting()) return 0;
             FollowSettings();
             // The first frame loads the scene, seen or not.
-            if (frame > 1 && _lifecycle.OutOfSight() && !screenshot) {
+            if (frame > 1 && _lifecycle.OutOfSight() && !counted) {
                 Idle();
                 continue;
             }
