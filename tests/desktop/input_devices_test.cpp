@@ -4,6 +4,9 @@
 #include "apps/desktop/key_map.h"
 #include "apps/desktop/window_keys.h"
 
+#include "platform/engine.h"
+
+#include <SDL_events.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +58,27 @@ TEST(ControllerFeedTest, SticksHaveADeadZoneAndCountUpAsPositive) {
     };
     for (const Case& c : cases)
         EXPECT_NEAR(ControllerFeed::AxisValue(c.axis, c.raw), c.value, 1e-4) << c.axis << " " << c.raw;
+}
+
+TEST(ControllerFeedTest, EventsReachTheGamesAxesAndKeys) {
+    Engine::World world;
+    ControllerFeed feed;
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_RIGHTY;
+    stick.caxis.value = -32768;  // pushed away: up
+    feed.Feed(stick);
+    SDL_Event press{};
+    press.type = SDL_CONTROLLERBUTTONDOWN;
+    press.cbutton.button = SDL_CONTROLLER_BUTTON_Y;
+    feed.Feed(press);
+    world.Step(0.02f);
+    EXPECT_FLOAT_EQ(Engine::Input::GetAxis("Right Stick Y"), 1);
+    EXPECT_TRUE(Engine::Input::GetKeyDown("gamepad y"));
+    press.type = SDL_CONTROLLERBUTTONUP;
+    feed.Feed(press);
+    world.Step(0.02f);
+    EXPECT_TRUE(Engine::Input::GetKeyUp(KeyCode::GamepadY));
 }
 
 TEST(ControllerFeedTest, ButtonsAreTheGamepadKeys) {
