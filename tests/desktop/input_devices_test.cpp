@@ -1,6 +1,7 @@
 // The desktop's keyboard and controller mapping into the engine's input.
 
 #include "apps/desktop/controller_feed.h"
+#include "apps/desktop/input_feed.h"
 #include "apps/desktop/key_map.h"
 #include "apps/desktop/window_keys.h"
 
@@ -37,6 +38,21 @@ TEST(KeyMapTest, KeysAreReadByTheirPlaceOnTheKeyboard) {
         EXPECT_EQ(Desktop::KeyFromScancode(scancode), key) << Engine::KeyName(key);
     }
     EXPECT_EQ(Desktop::ScancodeFromKey(KeyCode::GamepadA), SDL_SCANCODE_UNKNOWN);
+}
+
+// On AZERTY the key above S types 'z'; the game still reads it as W.
+TEST(InputFeedTest, KeyEventsAreReadByPlaceNotByWhatTheyType) {
+    Engine::World world;
+    Desktop::InputFeed feed(nullptr);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_W;
+    key.key.keysym.sym = SDLK_z;
+    feed.Feed(key);
+    world.Step(0.02f);
+    EXPECT_TRUE(Engine::Input::GetKey(KeyCode::W));
+    EXPECT_FALSE(Engine::Input::GetKey(KeyCode::Z));
+    EXPECT_EQ(Engine::Input::GetAxis("Vertical"), 1);
 }
 
 TEST(ControllerFeedTest, SticksHaveADeadZoneAndCountUpAsPositive) {
