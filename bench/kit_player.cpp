@@ -10,17 +10,22 @@
 #include "platform/kit/kit_player.h"
 #include "platform/kit/kit_weapon.h"
 #include "platform/kit/kit_weapons.h"
+#include "support/allocation_counter.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+// Frames run before measuring, past the first frames' set-up.
+constexpr int kWarmUpFrames = 10;
 
 void BM_EmptyFrame(benchmark::State& state) {
     Engine::Log::SetEnabled(false);
     Engine::World world;
+    Bench::AllocationScope allocations;
     for (auto _ : state) world.Step(kFrame);
+    allocations.Report(state, "allocations per frame");
 }
 BENCHMARK(BM_EmptyFrame);
 
@@ -37,7 +42,10 @@ void BM_PlayerStanding(benchmark::State& state) {
         state.SkipWithError("the Range scene has no player");
         return;
     }
+    for (int i = 0; i < kWarmUpFrames; ++i) world.Step(kFrame);
+    Bench::AllocationScope allocations;
     for (auto _ : state) world.Step(kFrame);
+    allocations.Report(state, "allocations per frame");
 }
 BENCHMARK(BM_PlayerStanding);
 
@@ -51,13 +59,18 @@ void BM_PlayerFiring(benchmark::State& state) {
     player->GetComponentInChildren<Kit::KitMouseLook>()->SetView(0, -2);
     Kit::KitWeapon* rifle = player->Weapons()->CurrentWeapon();
     Engine::Input::FeedMouseButton(0, true);
+    for (int i = 0; i < kWarmUpFrames; ++i) world.Step(kFrame);
+    int shotsBefore = rifle->ShotsFired();
+    Bench::AllocationScope allocations;
     for (auto _ : state) {
         // An endless clip, so every frame the gun allows is a shot.
         rifle->bulletsLeft = rifle->BulletsPerClip();
         world.Step(kFrame);
     }
+    allocations.Report(state, "allocations per frame");
     Engine::Input::FeedMouseButton(0, false);
-    state.counters["shots per frame"] = static_cast<double>(rifle->ShotsFired()) / static_cast<double>(state.iterations());
+    state.counters["shots per frame"] =
+        static_cast<double>(rifle->ShotsFired() - shotsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PlayerFiring);
 

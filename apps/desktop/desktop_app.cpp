@@ -1,5 +1,6 @@
 #include "apps/desktop/desktop_app.h"
 
+#include "apps/desktop/advert_overlay.h"
 #include "apps/desktop/app_lifecycle.h"
 #include "apps/desktop/audio_output.h"
 #include "apps/desktop/camera_view.h"
@@ -62,7 +63,7 @@ private:
 class Frontend {
 public:
     bool Init(Window& window, std::string& error) {
-        return _scene.Init(error) && _ui.Init(window, Engine::Resources::ContentDir(), error);
+        return _scene.Init(error) && _ui.Init(window, error);
     }
     void Draw(int width, int height, const HelpOverlay& help) {
         CollectViews(_views);
@@ -232,6 +233,7 @@ private:
 
     const DesktopOptions& _options;
     Engine::World _world;
+    AdvertOverlay _adverts;  // the host of the game's adverts, over every scene
     Window _window;
     std::unique_ptr<Frontend> _frontend;  // needs the window's GL context
     std::unique_ptr<InputFeed> _input;

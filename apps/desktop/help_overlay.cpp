@@ -1,5 +1,6 @@
 #include "apps/desktop/help_overlay.h"
 
+#include "apps/desktop/game_font.h"
 #include "platform/kit/kit_input.h"
 #include "platform/prefs.h"
 #include "presentation/localisation/localise_text.h"
@@ -108,12 +109,12 @@ void HelpOverlay::Toggle() {
 
 // Sized for the 1280×720 reference screen and scaled with the window's
 // height, like the game's canvases; shrunk further where it would not fit.
-void HelpOverlay::Draw(ImDrawList& list, ImFont& font, ImVec2 size) const {
+void HelpOverlay::Draw(ImDrawList& list, GameFont& font, ImVec2 size) const {
     if (!_visible) return;
     float actionWidth = 0, keysWidth = 0;
     for (const Row& row : _rows) {
-        actionWidth = std::max(actionWidth, font.CalcTextSizeA(kTextSize, 1e6f, 0, row.action.c_str()).x);
-        keysWidth = std::max(keysWidth, font.CalcTextSizeA(kTextSize, 1e6f, 0, row.keys.c_str()).x);
+        actionWidth = std::max(actionWidth, GameFont::Width(row.action, kTextSize));
+        keysWidth = std::max(keysWidth, GameFont::Width(row.keys, kTextSize));
     }
     float lineHeight = kTextSize * 1.4f;
     ImVec2 panel{actionWidth + kGap + keysWidth + 2 * kPadding,
@@ -122,11 +123,11 @@ void HelpOverlay::Draw(ImDrawList& list, ImFont& font, ImVec2 size) const {
     ImVec2 corner{(size.x - panel.x * scale) / 2, (size.y - panel.y * scale) / 2};
     auto at = [&](float x, float y) { return ImVec2{corner.x + x * scale, corner.y + y * scale}; };
     list.AddRectFilled(corner, at(panel.x, panel.y), kPanel, 12 * scale);
-    list.AddText(&font, kTitleSize * scale, at(kPadding, kPadding), kTitle, _title.c_str());
+    font.DrawText(list, _title, at(kPadding, kPadding), kTitleSize * scale, kTitle);
     float y = kPadding + kTitleSize * 1.6f;
     for (const Row& row : _rows) {
-        list.AddText(&font, kTextSize * scale, at(kPadding, y), kInk, row.action.c_str());
-        list.AddText(&font, kTextSize * scale, at(kPadding + actionWidth + kGap, y), kKeys, row.keys.c_str());
+        font.DrawText(list, row.action, at(kPadding, y), kTextSize * scale, kInk);
+        font.DrawText(list, row.keys, at(kPadding + actionWidth + kGap, y), kTextSize * scale, kKeys);
         y += lineHeight;
     }
 }

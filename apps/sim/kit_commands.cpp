@@ -172,7 +172,7 @@ CommandResult Move(ScriptContext& context, const ScriptLine& line) {
     auto forward = ParseFloat(line.words[1]);
     auto strafe = ParseFloat(line.words[2]);
     auto seconds = ParseFloat(line.words[3]);
-    if (!forward || !strafe || std::abs(*forward) > 1 || std::abs(*strafe) > 1)
+    if (!forward || !strafe || !(std::abs(*forward) <= 1) || !(std::abs(*strafe) <= 1))
         return CommandResult::BadInput("FORWARD and STRAFE must be numbers from -1 to 1");
     auto frames = seconds ? SecondsToFrames(*seconds, context.simulator.Dt()) : std::nullopt;
     if (!frames) return CommandResult::BadInput("SECONDS must be a number >= 0");
@@ -200,13 +200,13 @@ CommandResult Reload(ScriptContext& context, const ScriptLine&) {
 }
 
 const SimCommandRegistration kCommands[] = {
-    SimCommandRegistration{{"player", "", 0, 0, Player}},
-    SimCommandRegistration{{"look", "YAW PITCH", 2, 2, Look}},
-    SimCommandRegistration{{"aim", "OBJECT-PATH", 1, 1, Aim}},
-    SimCommandRegistration{{"fire", "[N]", 0, 1, Fire}},
-    SimCommandRegistration{{"hit", "", 0, 0, Hit}},
-    SimCommandRegistration{{"move", "FORWARD STRAFE SECONDS", 3, 3, Move}},
-    SimCommandRegistration{{"reload", "", 0, 0, Reload}},
+    SimCommandRegistration{{"player", "", 0, 0, Player, "prints the first-person player, one player FIELD VALUE line each"}},
+    SimCommandRegistration{{"look", "YAW PITCH", 2, 2, Look, "sets the player's view (degrees, pitch up positive)"}},
+    SimCommandRegistration{{"aim", "OBJECT-PATH", 1, 1, Aim, "turns the view to an object's centre"}},
+    SimCommandRegistration{{"fire", "[N]", 0, 1, Fire, "pulls the fire button N times (default 1)"}},
+    SimCommandRegistration{{"hit", "", 0, 0, Hit, "prints what the last shot struck"}},
+    SimCommandRegistration{{"move", "FORWARD STRAFE SECONDS", 3, 3, Move, "walks with the move axes held at those values for that long"}},
+    SimCommandRegistration{{"reload", "", 0, 0, Reload, "presses the reload action and runs until the reload is done"}},
 };
 
 }  // namespace

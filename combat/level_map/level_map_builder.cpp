@@ -1,11 +1,14 @@
 #include "combat/level_map/level_map_builder.h"
 
 #include "combat/level_map/level_theme.h"
+#include "combat/level_rules/level_logic.h"
 #include "platform/engine/objects.h"
 #include "platform/kit/kit_activate_trigger.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "shell/display/components/motion.h"
+#include "structure/colliders/volumes.h"
 
 #include <fmt/format.h>
 
@@ -227,6 +230,11 @@ void LevelMapBuilder::BuildRoute(Engine::GameObject* root) const {
                                          {_cell * 0.3f, 4, _cell * 0.3f});
         Shape(*beam, Engine::PrimitiveShape::Cylinder, {1, 0.92f, 0.4f, 0.35f}).Unlit = true;
     }
+    // The route's rules sit on the group, the checkpoints in route order.
+    auto* logic = route->AddComponent<LevelLogic>();
+    for (Engine::GameObject* checkpoint : route->Children()) logic->PlayerWaypoints.emplace_back(checkpoint);
+    logic->texture.SetPath("Sandbox/Arrow");
+    logic->WaypointCheck.SetPath("Sounds/Pickup");
     Engine::GameObject* spawns = Child(root, "Spawn Points", {0, 0, 0});
     for (const LevelMap::Cell& cell : _map.CellsOf('S')) Child(spawns, "SpawnPoint", CellCentre(cell));
 }
@@ -247,11 +255,45 @@ void LevelMapBuilder::BuildZones(Engine::GameObject* root) const {
             Engine::GameObject* mark = Child(zone, "Mark", zone->GetTransform().Position() + Engine::Vec3{0, 0.02f, 0},
                                              {volume.Size.x, 0.02f, volume.Size.z});
             Shape(*mark, Engine::PrimitiveShape::Cube, kind.color).Unlit = true;
+            if (kind.symbol == 'W') zone->AddComponent<Keelwork::GameStructure::Colliders::WinLevelCollider>();
         }
-    constexpr std::pair<char, const char*> kPickups[] = {{'$', "Coins"}, {'+', "Health"}, {'a', "Ammunition"}, {'*', "Star"}};
+    BuildPickups(root);
+}
+
+// Pick-ups float and turn where they lie, each its own trigger volume.
+void LevelMapBuilder::BuildPickups(Engine::GameObject* root) const {
+    using namespace Keelwork::GameStructure::Colliders;
     Engine::GameObject* pickups = Child(root, "Pickups", {0, 0, 0});
-    for (const auto& [symbol, name] : kPickups)
-        for (const LevelMap::Cell& cell : _map.CellsOf(symbol)) Child(pickups, name, CellCentre(cell) + Engine::Vec3{0, 0.8f, 0});
+    auto place = [&](const LevelMap::Cell& cell, const char* name, Engine::PrimitiveShape shape, const Engine::Color& color,
+                     const Engine::Vec3& size) -> Engine::GameObject& {
+        Engine::GameObject* pickup = Child(pickups, name, CellCentre(cell) + Engine::Vec3{0, 0.9f, 0});
+        Engine::BoxCollider& zone = Trigger(*pickup);
+        zone.Size = {1.5f, 2, 1.5f};
+        Engine::GameObject* look = Child(pickup, "Look", pickup->GetTransform().Position(), size);
+        Shape(*look, shape, color).Unlit = true;
+        auto* spin = look->AddComponent<Keelwork::Display::Components::FixedRotation>();
+        spin->YAngle = 90;
+        return *pickup;
+    };
+    for (const LevelMap::Cell& cell : _map.CellsOf('$')) {
+        auto* coins = place(cell, "Coins", Engine::PrimitiveShape::Cylinder, {1, 0.8f, 0.15f, 1}, {0.6f, 0.06f, 0.6f})
+                          .AddComponent<CoinCollider>();
+        coins->CoinChange = 10;
+        coins->SetDisableAfterUse(GenericCollider::DisableAfterUseType::GameObject);
+    }
+    for (const LevelMap::Cell& cell : _map.CellsOf('+'))
+        place(cell, "Health", Engine::PrimitiveShape::Cube, {0.9f, 0.15f, 0.15f, 1}, {0.5f, 0.5f, 0.5f})
+            .AddComponent<HealthCollider>()->HealthChange = 0.35f;
+    for (const LevelMap::Cell& cell : _map.CellsOf('a'))
+        place(cell, "Ammunition", Engine::PrimitiveShape::Cube, {0.35f, 0.45f, 0.2f, 1}, {0.6f, 0.35f, 0.35f})
+            .AddComponent<AmmoPick>()->NoOfClips = 2;
+    int star = 0;
+    for (const LevelMap::Cell& cell : _map.CellsOf('*')) {
+        auto* collider = place(cell, "Star", Engine::PrimitiveShape::Sphere, {1, 0.95f, 0.4f, 1}, {0.5f, 0.5f, 0.5f})
+                             .AddComponent<StarCollider>();
+        collider->StarNumber = ++star;
+        collider->SetDisableAfterUse(GenericCollider::DisableAfterUseType::GameObject);
+    }
 }
 
 void LevelMapBuilder::BuildProps(Engine::GameObject* root) const {

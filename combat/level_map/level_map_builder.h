@@ -43,6 +43,7 @@ private:
     void BuildRamps(Engine::GameObject* root) const;
     void BuildRoute(Engine::GameObject* root) const;
     void BuildZones(Engine::GameObject* root) const;
+    void BuildPickups(Engine::GameObject* root) const;
     void BuildProps(Engine::GameObject* root) const;
     void BuildSun(Engine::GameObject* root) const;
     bool RouteWalkable(std::string& error) const;

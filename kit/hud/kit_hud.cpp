@@ -5,6 +5,7 @@
 #include "platform/gui.h"
 #include "platform/kit/kit_hud.h"
 #include "platform/kit/kit_player.h"
+#include "platform/kit/kit_texts.h"
 #include "platform/kit/kit_weapon.h"
 #include "platform/kit/kit_weapons.h"
 
@@ -18,20 +19,11 @@ namespace {
 
 using namespace Engine;
 
-KitHud::TextLookup& Lookup() {
-    static KitHud::TextLookup lookup;
-    return lookup;
-}
-
-std::string Text(std::string_view key) { return Lookup() ? Lookup()(key) : std::string(key); }
-
 constexpr float kReferenceRows = 720;
 constexpr float kHitMarkerSeconds = 0.25f;
 constexpr float kFlashAlpha = 0.45f;
 
 }  // namespace
-
-void KitHud::SetTextLookup(TextLookup lookup) { Lookup() = std::move(lookup); }
 
 void KitHud::Start() {
     _player = GetComponent<KitPlayer>();

@@ -16,9 +16,11 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(KitAction::Count
     "LeanLeft", "LeanRight", "Use", "Weapon1", "Weapon2", "Weapon3", "Weapon4", "Weapon5", "CameraToggle", "Pause"};
 
 constexpr std::array<std::string_view, 3> kMouseNames{"mouse left", "mouse right", "mouse middle"};
+constexpr std::array<std::string_view, 2> kTriggerNames{"left trigger", "right trigger"};
 
 KitBinding Key(KeyCode key) { return {KitBinding::Kind::Key, static_cast<int>(key)}; }
 KitBinding Mouse(int button) { return {KitBinding::Kind::Mouse, button}; }
+KitBinding Trigger(int side) { return {KitBinding::Kind::Trigger, side}; }
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -44,14 +46,22 @@ std::string KitBinding::Name() const {
         case Kind::Key: return std::string(Engine::KeyName(static_cast<KeyCode>(code)));
         case Kind::Mouse:
             return code >= 0 && code < static_cast<int>(kMouseNames.size()) ? std::string(kMouseNames[code]) : "";
+        case Kind::Trigger:
+            return code >= 0 && code < static_cast<int>(kTriggerNames.size()) ? std::string(kTriggerNames[code]) : "";
         case Kind::None: break;
     }
     return {};
 }
 
+bool KitBinding::OnController() const {
+    return kind == Kind::Trigger || (kind == Kind::Key && code >= static_cast<int>(KeyCode::GamepadA));
+}
+
 std::optional<KitBinding> KitBinding::FromName(std::string_view name) {
     for (std::size_t i = 0; i < kMouseNames.size(); ++i)
         if (kMouseNames[i] == name) return Mouse(static_cast<int>(i));
+    for (std::size_t i = 0; i < kTriggerNames.size(); ++i)
+        if (kTriggerNames[i] == name) return Trigger(static_cast<int>(i));
     KeyCode key = Engine::KeyCodeFromName(name);
     if (key == KeyCode::None) return std::nullopt;
     return Key(key);
@@ -59,7 +69,7 @@ std::optional<KitBinding> KitBinding::FromName(std::string_view name) {
 
 KitBindingSet KitBindingSet::Defaults() {
     KitBindingSet set;
-    auto bind = [&set](KitAction action, KitBinding binding) { set._bindings[Index(action)] = binding; };
+    auto bind = [&set](KitAction action, KitBinding binding) { set._bindings[Index(action)][binding.OnController()] = binding; };
     bind(KitAction::MoveForward, Key(KeyCode::W));
     bind(KitAction::MoveBack, Key(KeyCode::S));
     bind(KitAction::MoveLeft, Key(KeyCode::A));
@@ -80,6 +90,22 @@ KitBindingSet KitBindingSet::Defaults() {
     bind(KitAction::Weapon5, Key(KeyCode::Alpha5));
     bind(KitAction::CameraToggle, Key(KeyCode::V));
     bind(KitAction::Pause, Key(KeyCode::Escape));
+    // The controller: sticks move and look, the triggers fire and zoom.
+    bind(KitAction::Fire, Trigger(1));
+    bind(KitAction::Zoom, Trigger(0));
+    bind(KitAction::Jump, Key(KeyCode::GamepadA));
+    bind(KitAction::Crouch, Key(KeyCode::GamepadB));
+    bind(KitAction::Reload, Key(KeyCode::GamepadX));
+    bind(KitAction::Use, Key(KeyCode::GamepadY));
+    bind(KitAction::Sprint, Key(KeyCode::GamepadLeftStick));
+    bind(KitAction::LeanLeft, Key(KeyCode::GamepadLeftShoulder));
+    bind(KitAction::LeanRight, Key(KeyCode::GamepadRightShoulder));
+    bind(KitAction::Weapon1, Key(KeyCode::GamepadDpadUp));
+    bind(KitAction::Weapon2, Key(KeyCode::GamepadDpadDown));
+    bind(KitAction::Weapon3, Key(KeyCode::GamepadDpadLeft));
+    bind(KitAction::Weapon4, Key(KeyCode::GamepadDpadRight));
+    bind(KitAction::CameraToggle, Key(KeyCode::GamepadBack));
+    bind(KitAction::Pause, Key(KeyCode::GamepadStart));
     return set;
 }
 
@@ -105,7 +131,7 @@ std::optional<KitBindingSet> KitBindingSet::Parse(std::string_view text) {
             continue;
         }
         if (inputName.empty()) {
-            set._bindings[Index(*action)] = {};
+            set.Unbind(*action, false);
             continue;
         }
         std::optional<KitBinding> binding = KitBinding::FromName(inputName);
@@ -123,22 +149,29 @@ std::string KitBindingSet::Text() const {
     std::string text;
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         if (!text.empty()) text += ';';
-        text += fmt::format("{}={}", kActionNames[i], _bindings[i].Name());
+        text += fmt::format("{}={}", kActionNames[i], _bindings[i][0].Name());
+        if (_bindings[i][1].kind != KitBinding::Kind::None)
+            text += fmt::format(";{}={}", kActionNames[i], _bindings[i][1].Name());
     }
     return text;
 }
 
 std::optional<KitAction> KitBindingSet::Bind(KitAction action, KitBinding binding) {
+    std::size_t slot = binding.OnController() ? 1 : 0;
     std::optional<KitAction> lost;
     if (binding.kind != KitBinding::Kind::None) {
         for (std::size_t i = 0; i < _bindings.size(); ++i) {
-            if (i == Index(action) || _bindings[i] != binding) continue;
-            _bindings[i] = {};
+            if (i == Index(action) || _bindings[i][slot] != binding) continue;
+            _bindings[i][slot] = {};
             lost = static_cast<KitAction>(i);
         }
     }
-    _bindings[Index(action)] = binding;
+    _bindings[Index(action)][slot] = binding;
     return lost;
+}
+
+void KitBindingSet::Unbind(KitAction action, bool controller) {
+    _bindings[Index(action)][controller ? 1 : 0] = {};
 }
 
 }  // namespace Kit

@@ -21,6 +21,12 @@ constexpr const char* kZoomKey = "KitZoomSensitivity";
 constexpr const char* kInvertKey = "KitInvertY";
 // Beyond this the view spins uncontrollably: such a value is a broken setting.
 constexpr float kMaxSensitivity = 50;
+// A trigger pulled past this counts as a pressed button.
+constexpr float kTriggerPressed = 0.5f;
+// Degrees a second the right stick turns the view at full tilt and sensitivity 1.
+constexpr float kStickDegreesPerSecond = 60;
+
+float Axis(Engine::ControllerAxis axis) { return Input::GetAxis(Engine::ControllerAxisName(axis)); }
 
 enum Query { kHeld, kDown, kUp };
 
@@ -55,6 +61,9 @@ void KitInput::ReloadSettings() {
 }
 
 void KitInput::Update() {
+    _triggerWasHeld = _triggerHeld;
+    _triggerHeld = {Axis(Engine::ControllerAxis::LeftTrigger) > kTriggerPressed,
+                    Axis(Engine::ControllerAxis::RightTrigger) > kTriggerPressed};
     if (_scriptedMove) {
         _move = *_scriptedMove;
         return;
@@ -62,11 +71,16 @@ void KitInput::Update() {
     auto axis = [this](KitAction plus, KitAction minus) {
         return (Held(plus) ? 1.0f : 0.0f) - (Held(minus) ? 1.0f : 0.0f);
     };
-    _move = {axis(KitAction::MoveRight, KitAction::MoveLeft), axis(KitAction::MoveForward, KitAction::MoveBack)};
+    Engine::Vec2 keys{axis(KitAction::MoveRight, KitAction::MoveLeft), axis(KitAction::MoveForward, KitAction::MoveBack)};
+    Engine::Vec2 stick{Axis(Engine::ControllerAxis::LeftStickX), Axis(Engine::ControllerAxis::LeftStickY)};
+    _move = glm::clamp(keys + stick, Engine::Vec2(-1), Engine::Vec2(1));
 }
 
 bool KitInput::Query(KitAction action, int which) const {
-    const KitBinding& binding = _bindings.Get(action);
+    return Query(_bindings.Get(action), which) || Query(_bindings.GetController(action), which);
+}
+
+bool KitInput::Query(const KitBinding& binding, int which) const {
     switch (binding.kind) {
         case KitBinding::Kind::Key: {
             auto key = static_cast<Engine::KeyCode>(binding.code);
@@ -76,6 +90,11 @@ bool KitInput::Query(KitAction action, int which) const {
             return which == kHeld   ? Input::GetMouseButton(binding.code)
                    : which == kDown ? Input::GetMouseButtonDown(binding.code)
                                     : Input::GetMouseButtonUp(binding.code);
+        case KitBinding::Kind::Trigger: {
+            auto side = static_cast<std::size_t>(binding.code & 1);
+            bool now = _triggerHeld[side], before = _triggerWasHeld[side];
+            return which == kHeld ? now : which == kDown ? now && !before : before && !now;
+        }
         case KitBinding::Kind::None: break;
     }
     return false;
@@ -87,8 +106,10 @@ bool KitInput::Released(KitAction action) const { return Query(action, kUp); }
 
 Engine::Vec2 KitInput::LookDelta(bool zoomed) const {
     float sensitivity = zoomed ? _zoomSensitivity : _lookSensitivity;
-    float pitch = Input::GetAxis("Mouse Y") * sensitivity;
-    return {Input::GetAxis("Mouse X") * sensitivity, _invertY ? -pitch : pitch};
+    float stick = kStickDegreesPerSecond * Engine::Time::DeltaTime();
+    float yaw = Input::GetAxis("Mouse X") + Axis(Engine::ControllerAxis::RightStickX) * stick;
+    float pitch = Input::GetAxis("Mouse Y") + Axis(Engine::ControllerAxis::RightStickY) * stick;
+    return {yaw * sensitivity, (_invertY ? -pitch : pitch) * sensitivity};
 }
 
 float KitInput::WeaponWheel() const { return Input::MouseScrollDelta(); }

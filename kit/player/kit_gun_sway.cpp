@@ -18,6 +18,7 @@ void KitGunSway::Fields(FieldVisitor& v) {
     ZS_FIELD(v, swaySmooth);
     ZS_FIELD(v, bobAmount);
     ZS_FIELD(v, bobSpeed);
+    ZS_FIELD(v, strafeRoll);
     ZS_FIELD(v, raiseOffset);
     ZS_FIELD(v, sideOffset);
 }
@@ -44,10 +45,12 @@ void KitGunSway::Update() {
     float bob = walking ? bobAmount * steady * pace : 0;
     float sprint = _walker && _walker->Sprinting() ? 1.0f : 0.0f;
     _sprintDip += (sprint - _sprintDip) * std::min(1.0f, dt * 6);
+    float strafe = _walker ? _walker->SidewaysInput() : 0;
+    _roll += (-strafe * strafeRoll * steady - _roll) * std::min(1.0f, dt * 8);
 
     Vec3 offset(std::cos(_bobPhase) * bob + sideOffset, -std::abs(std::sin(_bobPhase)) * bob + raiseOffset - _sprintDip * 0.06f, 0);
     GetTransform().SetLocalPosition(_rest + offset);
-    GetTransform().SetLocalEulerAngles({-_sway.y + _sprintDip * 18, _sway.x + _sprintDip * 25, _sway.x * 0.5f});
+    GetTransform().SetLocalEulerAngles({-_sway.y + _sprintDip * 18, _sway.x + _sprintDip * 25, _sway.x * 0.5f + _roll});
 }
 
 ZS_REGISTER_COMPONENT(KitGunSway);

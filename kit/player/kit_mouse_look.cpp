@@ -4,6 +4,7 @@
 #include "platform/kit/kit_input.h"
 #include "platform/kit/kit_mouse_look.h"
 #include "platform/kit/kit_player.h"
+#include "platform/kit/kit_walker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,7 @@ void KitMouseLook::Fields(FieldVisitor& v) {
     ZS_FIELD(v, originalRotation);
     ZS_FIELD(v, bodyRotation);
     ZS_FIELD(v, recoilRotation);
+    ZS_FIELD(v, viewBob);
     ZS_FIELD(v, thirdPerson);
     ZS_FIELD(v, idleRotation);
     ZS_FIELD(v, playerMovedTime);
@@ -34,6 +36,7 @@ void KitMouseLook::Start() {
     _player = GetComponentInParent<KitPlayer>();
     if (!playerObj && _player) playerObj = &_player->GetGameObject();
     _input = playerObj ? playerObj->GetComponent<KitInput>() : nullptr;
+    _walker = playerObj ? playerObj->GetComponent<KitWalker>() : nullptr;
     Apply();
 }
 
@@ -66,7 +69,8 @@ void KitMouseLook::AddRecoil(float vertical, float horizontal) {
 void KitMouseLook::Apply() {
     if (playerObj && !thirdPerson)
         playerObj->GetTransform().SetRotation(Math::FromEuler({0, yaw + recoilX, 0}) * bodyRotation);
-    GetTransform().SetLocalRotation(originalRotation * Math::FromEuler({-ViewPitch(), 0, 0}) * recoilRotation);
+    Vec3 bob = viewBob && _walker ? _walker->BobAngles() : Vec3(0);
+    GetTransform().SetLocalRotation(originalRotation * Math::FromEuler(Vec3(-ViewPitch(), 0, 0) + bob) * recoilRotation);
 }
 
 ZS_REGISTER_COMPONENT(KitMouseLook);

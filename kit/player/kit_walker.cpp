@@ -42,6 +42,8 @@ void KitWalker::Fields(FieldVisitor& v) {
     ZS_FIELD(v, staminaRecoverPerSecond);
     ZS_FIELD(v, leanDistance);
     ZS_FIELD(v, leanSpeed);
+    ZS_FIELD(v, bobDegrees);
+    ZS_FIELD(v, bobStepsPerSecond);
     ZS_FIELD(v, leanObj);
     ZS_FIELD(v, leanCol);
     ZS_FIELD(v, footstepSound);
@@ -81,6 +83,19 @@ void KitWalker::Update() {
     _capsule->Move(motion);
     AfterMove(wasGrounded);
     StepFootsteps(before);
+    StepBob();
+}
+
+// A step bobs the view down and rolls it towards the foot; standing, it settles.
+void KitWalker::StepBob() {
+    float dt = Time::DeltaTime();
+    bool walking = _grounded && _moving;
+    float pace = _crouching ? 0.6f : _sprinting ? 1.4f : 1.0f;
+    if (walking) _bobPhase = std::fmod(_bobPhase + 3.14159265f * bobStepsPerSecond * pace * dt, 6.2831853f);
+    Vec3 target = walking ? Vec3(std::abs(std::sin(_bobPhase)) * bobDegrees * pace, 0,
+                                 std::sin(_bobPhase) * bobDegrees * 0.5f * pace)
+                          : Vec3(0);
+    _bob += (target - _bob) * std::min(1.0f, dt * 12);
 }
 
 void KitWalker::StepCrouch(bool wantCrouch) {
@@ -198,6 +213,7 @@ GameObject* KitWalker::MainObject() const {
 void KitWalker::Teleport(const Vec3& position) {
     GetTransform().SetPosition(position);
     Physics::SyncTransforms();
+    _movedTime = Time::Now();
     _fallTop = _groundY = position.y;
     _verticalSpeed = 0;
 }

@@ -75,6 +75,18 @@ void KitWeapon::ReadVariables() {
     _stats = GunStats::FromVariables(Damage, Accuracy, RateOfFire, Portability, Bullets);
 }
 
+void KitWeapon::ApplyGunVariables(std::string name, float damage, float accuracy, float rateOfFire,
+                                  float portability, float bullets) {
+    gunName = std::move(name);
+    Damage = damage;
+    Accuracy = accuracy;
+    RateOfFire = rateOfFire;
+    Portability = portability;
+    Bullets = bullets;
+    ReadVariables();
+    bulletsLeft = std::min(bulletsLeft, _stats.clipSize);
+}
+
 void KitWeapon::Start() {
     _weapons = GetComponentInParent<KitWeapons>();
     KitPlayer* player = _weapons ? _weapons->Player() : nullptr;

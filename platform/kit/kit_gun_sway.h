@@ -20,6 +20,7 @@ public:
     float swaySmooth = 8;      // 1/s
     float bobAmount = 0.012f;  // metres
     float bobSpeed = 9;        // rad/s at walking pace
+    float strafeRoll = 4;      // degrees the gun rolls into a strafe
     // Written by the camera code (metres).
     float raiseOffset = 0;
     float sideOffset = 0;
@@ -36,6 +37,7 @@ private:
     Engine::Vec2 _sway{0, 0};
     float _bobPhase = 0;
     float _sprintDip = 0;
+    float _roll = 0;
 };
 
 }  // namespace Kit

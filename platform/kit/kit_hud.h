@@ -5,16 +5,14 @@
 // marker after a shot that hurt something, and the black of a restart's
 // fade. The wave text is the wave manager's.
 //
-// Its texts come from the game's localisation table through the lookup the
-// game installs (SetTextLookup); they are read once, when the HUD starts.
-// Keys: "Kit.Hud.Health", "Kit.Hud.Ammo", "Kit.Hud.Reloading", "Kit.Hud.Empty".
+// Its texts come from the game's localisation table (kit_texts.h), read once
+// when the HUD starts. Keys: "Kit.Hud.Health", "Kit.Hud.Ammo",
+// "Kit.Hud.Reloading", "Kit.Hud.Empty".
 
 #include "platform/engine/component.h"
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace Engine {
 class Texture2D;
@@ -27,10 +25,6 @@ class KitPlayer;
 class KitHud final : public Engine::Behaviour {
     ZS_COMPONENT(KitHud)
 public:
-    using TextLookup = std::function<std::string(std::string_view key)>;
-    // The game's table; without one the HUD shows the keys.
-    static void SetTextLookup(TextLookup lookup);
-
     void Start() override;
     void OnGUI() override;
 

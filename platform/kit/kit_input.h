@@ -12,8 +12,12 @@
 // and stays as it is until the player changes a binding; an unknown action
 // or input name in it is warned about and skipped.
 //
-// Inputs are key names as Input knows them ("w", "left shift", "space") and
-// "mouse left", "mouse right", "mouse middle".
+// Inputs are key names as Input knows them ("w", "left shift", "space",
+// "gamepad a"), "mouse left", "mouse right", "mouse middle" and the game
+// controller's "left trigger" and "right trigger". Each action has one
+// keyboard-or-mouse input and one controller input (a text may name an
+// action twice, once for each); the controller's left stick also moves and
+// its right stick also looks.
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -40,9 +44,11 @@ std::optional<KitAction> ActionFromName(std::string_view name);
 
 // One input an action listens to: a key or a mouse button.
 struct KitBinding {
-    enum class Kind { None, Key, Mouse };
+    enum class Kind { None, Key, Mouse, Trigger };
     Kind kind = Kind::None;
-    int code = 0;  // KeyCode or mouse button number
+    int code = 0;  // KeyCode, mouse button number, or trigger (0 left, 1 right)
+    // A controller input (a gamepad button or trigger).
+    bool OnController() const;
 
     bool operator==(const KitBinding&) const = default;
     // "w", "mouse left", "" for none.
@@ -60,13 +66,18 @@ public:
     static std::optional<KitBindingSet> Parse(std::string_view text);
     std::string Text() const;
 
-    const KitBinding& Get(KitAction action) const { return _bindings[Index(action)]; }
-    // Binds the input to the action; an action that had it loses it (answered).
+    // The keyboard-or-mouse input, and the controller input.
+    const KitBinding& Get(KitAction action) const { return _bindings[Index(action)][0]; }
+    const KitBinding& GetController(KitAction action) const { return _bindings[Index(action)][1]; }
+    // Binds the input to the action, in the controller's slot when it is a
+    // controller input; an action that had it loses it (answered).
     std::optional<KitAction> Bind(KitAction action, KitBinding binding);
+    // Leaves the action without its keyboard-or-mouse (or controller) input.
+    void Unbind(KitAction action, bool controller);
 
 private:
     static std::size_t Index(KitAction action) { return static_cast<std::size_t>(action); }
-    std::array<KitBinding, static_cast<std::size_t>(KitAction::Count)> _bindings{};
+    std::array<std::array<KitBinding, 2>, static_cast<std::size_t>(KitAction::Count)> _bindings{};
 };
 
 class KitInput final : public Engine::Behaviour {
@@ -102,6 +113,7 @@ public:
     // ---- the settings window ----
     static std::vector<KitAction> ListActions();
     const KitBinding& BindingOf(KitAction action) const { return _bindings.Get(action); }
+    const KitBinding& ControllerBindingOf(KitAction action) const { return _bindings.GetController(action); }
     // Binds and saves to the store; answers the action that lost the input.
     std::optional<KitAction> Rebind(KitAction action, KitBinding binding);
     void ResetToDefaults();
@@ -115,6 +127,7 @@ public:
     void ReloadSettings();
 
 private:
+    bool Query(const KitBinding& binding, int which) const;
     bool Query(KitAction action, int which) const;
     void StoreBindings() const;
 
@@ -124,6 +137,9 @@ private:
     bool _invertY = false;
     Engine::Vec2 _move{0, 0};
     std::optional<Engine::Vec2> _scriptedMove;
+    // The triggers as buttons: held now and in the frame before.
+    std::array<bool, 2> _triggerHeld{};
+    std::array<bool, 2> _triggerWasHeld{};
 };
 
 }  // namespace Kit

@@ -13,6 +13,7 @@ namespace Kit {
 
 class KitInput;
 class KitPlayer;
+class KitWalker;
 
 class KitMouseLook final : public Engine::Behaviour {
     ZS_COMPONENT(KitMouseLook)
@@ -36,6 +37,8 @@ public:
     Engine::Quat originalRotation{1, 0, 0, 0};
     Engine::Quat bodyRotation{1, 0, 0, 0};
     Engine::Quat recoilRotation{1, 0, 0, 0};
+    // Adds the walker's view bob to the rig; off where camera code bobs the view itself.
+    bool viewBob = false;
     bool thirdPerson = false;
     bool idleRotation = false;
     // When the player last moved (scaled seconds), written by the camera code.
@@ -57,6 +60,7 @@ private:
 
     KitInput* _input = nullptr;
     KitPlayer* _player = nullptr;
+    KitWalker* _walker = nullptr;
 };
 
 }  // namespace Kit

@@ -38,6 +38,10 @@ public:
     // Sideways reach of a full lean (metres) and how fast it follows the key.
     float leanDistance = 0.45f;
     float leanSpeed = 6;
+    // View bobbing while walking: degrees of pitch (and half as much roll) at
+    // walking pace, and steps per second.
+    float bobDegrees = 0.6f;
+    float bobStepsPerSecond = 1.9f;
     // The object that slides sideways when leaning (the camera rig's parent).
     Engine::Ref<Engine::GameObject> leanObj;
     // Its collider (a small sphere on the LeanCollider layer); may be none.
@@ -80,6 +84,11 @@ public:
     Engine::GameObject* MainObject() const;
     // Moves the body at once (a recentring or a relocator): no fall is counted.
     void Teleport(const Engine::Vec3& position);
+    // When the body was last moved at once (scaled seconds; the camera code
+    // pauses its smoothing after it).
+    double MovedTime() const { return _movedTime; }
+    // This frame's view bob, degrees (x pitch, y yaw, z roll), for the camera.
+    Engine::Vec3 BobAngles() const { return _bob; }
 
 private:
     float CurrentY() const;
@@ -90,6 +99,7 @@ private:
     void StepLean(float target);
     bool RoomToStand() const;
     void StepFootsteps(const Engine::Vec3& before);
+    void StepBob();
 
     Engine::CharacterController* _capsule = nullptr;
     KitInput* _input = nullptr;
@@ -107,6 +117,9 @@ private:
     double _lastLandingTime = -1;
     int _landings = 0;
     double _dropTime = -1e9;
+    double _movedTime = -1e9;
+    Engine::Vec3 _bob{0, 0, 0};
+    float _bobPhase = 0;
     bool _sprinting = false;
     bool _moving = false;
     bool _crouching = false;

@@ -107,6 +107,10 @@ public:
     // a melee weapon swings once per press).
     void Trigger(bool held, bool pressed);
     void StartReload();
+    // The selected gun's typed variables, from the game (negative: not
+    // given); the clip keeps what it holds, up to the new clip size.
+    void ApplyGunVariables(std::string name, float damage, float accuracy, float rateOfFire, float portability,
+                           float bullets);
     // Puts the weapon away or out; a drawn weapon cannot fire for its draw time.
     void SetDrawn(bool drawn);
 

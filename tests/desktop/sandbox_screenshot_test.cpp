@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -81,6 +82,18 @@ TEST_F(SandboxScreenshotTest, StartButtonShowsItsChineseCaption) {
                 right = std::max(right, x);
             }
     EXPECT_GT(right - left, 100);
+}
+
+// Only the glyphs the scene shows are rasterised (its texts hold a few
+// dozen at a few sizes), not the thousands of common Chinese characters.
+TEST_F(SandboxScreenshotTest, TheGlyphAtlasHoldsOnlyTheGlyphsShown) {
+    std::size_t at = s_run.log.find("Glyph atlas: ");
+    if (at == std::string::npos && s_run.log.find("no font with Chinese glyphs") != std::string::npos)
+        GTEST_SKIP() << "no font with Chinese glyphs here";
+    ASSERT_NE(at, std::string::npos) << s_run.log;
+    int glyphs = std::stoi(s_run.log.substr(at + 13));
+    EXPECT_GT(glyphs, 10);
+    EXPECT_LT(glyphs, 120);
 }
 
 // The GUI arrow image is yellow; nothing else is in the top left corner.

@@ -75,6 +75,34 @@ TEST_F(KitInputTest, RebindingAKeyThatIsInUseMovesItAndResetBringsBackTheDefault
     EXPECT_EQ(input.BindingOf(KitAction::Jump).Name(), "space");
 }
 
+TEST_F(KitInputTest, TheControllerHasItsOwnSlotBesideTheKeyboard) {
+    KitInput& input = MakeInput();
+    EXPECT_EQ(input.ControllerBindingOf(KitAction::Fire).Name(), "right trigger");
+    EXPECT_EQ(input.ControllerBindingOf(KitAction::Jump).Name(), "gamepad a");
+
+    // A pulled trigger is a press in its first frame and a hold after.
+    Engine::Input::FeedControllerAxis(Engine::ControllerAxis::RightTrigger, 0.9f);
+    Engine::Input::FeedControllerAxis(Engine::ControllerAxis::LeftStickY, 1);
+    world.Step(1.0f / 60);
+    EXPECT_TRUE(input.Pressed(KitAction::Fire));
+    EXPECT_FLOAT_EQ(input.MoveAxes().y, 1);
+    world.Step(1.0f / 60);
+    EXPECT_FALSE(input.Pressed(KitAction::Fire));
+    EXPECT_TRUE(input.Held(KitAction::Fire));
+    Engine::Input::FeedControllerAxis(Engine::ControllerAxis::RightTrigger, 0);
+    Engine::Input::FeedControllerAxis(Engine::ControllerAxis::LeftStickY, 0);
+    world.Step(1.0f / 60);
+    EXPECT_TRUE(input.Released(KitAction::Fire));
+
+    // A pad button moves between actions only in the controller's slot.
+    EXPECT_EQ(input.Rebind(KitAction::Reload, *KitBinding::FromName("gamepad a")), KitAction::Jump);
+    EXPECT_EQ(input.BindingOf(KitAction::Reload).Name(), "r");
+    EXPECT_EQ(input.BindingOf(KitAction::Jump).Name(), "space");
+    EXPECT_EQ(input.ControllerBindingOf(KitAction::Jump).kind, KitBinding::Kind::None);
+    EXPECT_EQ(KitBindingSet::Parse(Engine::Prefs::GetString("KitBindings"))->GetController(KitAction::Reload).Name(),
+              "gamepad a");
+}
+
 TEST_F(KitInputTest, SensitivitiesOutOfRangeFallBackToTheDefaults) {
     Engine::Prefs::SetFloat("KitLookSensitivity", -3);
     Engine::Prefs::SetFloat("KitZoomSensitivity", 0.5f);

@@ -136,6 +136,12 @@ TEST(GunStats, AGunWithoutVariablesWarnsByNameAndFiresWithTheMiddleValues) {
     EXPECT_TRUE(log.HasWarning({"'Gun'", "no typed variables"}));
     EXPECT_EQ(weapon->BulletsPerClip(), 23);
     EXPECT_EQ(weapon->bulletsLeft, 23);
+
+    // The game hands over the selected gun's variables: a smaller clip cuts what it holds.
+    weapon->ApplyGunVariables("Pistol", 0.2f, 0.5f, 0.5f, 0.5f, 0);
+    EXPECT_EQ(weapon->BulletsPerClip(), 6);
+    EXPECT_EQ(weapon->bulletsLeft, 6);
+    EXPECT_FLOAT_EQ(weapon->Stats().damage, 12 + 48 * 0.2f);
 }
 
 }  // namespace

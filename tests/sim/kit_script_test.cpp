@@ -26,7 +26,8 @@ protected:
             values.push_back(std::stof((*it)[1]));
         return values;
     }
-    Run InRange(const std::string& script) { return Start("load Range\nframes 2\n" + script + "quit\n"); }
+    // The title page hands over to the main menu in the first frame; the range loads after it.
+    Run InRange(const std::string& script) { return Start("frames 1\nload Range\nframes 2\n" + script + "quit\n"); }
 };
 
 TEST_F(KitScriptTest, AHeadShotHurtsTheDummyMoreThanABodyShot) {
@@ -87,8 +88,23 @@ TEST_F(KitScriptTest, JumpingOntoTheCrateAndWalkingOffReportsTheFall) {
     EXPECT_NEAR(std::stof(landing[1]), 0.5f, 0.1f);  // the crate's height
 }
 
+TEST_F(KitScriptTest, HeldKeysWalkThroughTheBindingsStoredBeforeTheStart) {
+    Run run = Start(
+        "set-pref KitBindings string MoveForward=up;MoveBack=down\n"
+        "load Range\nframes 2\n"
+        "hold w 0.5\nplayer\n"    // w no longer walks
+        "hold up 0.5\nplayer\n"
+        "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> position = Fields(run.out, "position");
+    ASSERT_EQ(position.size(), 2u);
+    auto z = [](const std::string& text) { return std::stof(text.substr(text.rfind(' ') + 1)); };
+    EXPECT_NEAR(z(position[0]), -8, 0.01f);
+    EXPECT_GT(z(position[1]), -8 + 1.5f);  // half a second at 4 m/s
+}
+
 TEST_F(KitScriptTest, CommandsRefuseBadArguments) {
-    for (const char* line : {"look left 0", "move 2 0 1", "move 1 0 -1", "fire many"}) {
+    for (const char* line : {"look left 0", "look nan 0", "move 2 0 1", "move nan 0 1", "move 1 0 -1", "fire many"}) {
         Run run = InRange(std::string(line) + "\n");
         EXPECT_EQ(run.exitCode, 2) << line;
     }
