@@ -30,9 +30,10 @@ CameraView ViewOf(const Engine::Camera& camera) {
 
 }  // namespace
 
-void CollectViews(std::vector<CameraView>& views) {
+void CollectViews(std::vector<CameraView>& views, std::vector<Engine::Camera*>& cameras) {
     views.clear();
-    for (Engine::Camera* camera : Engine::Camera::AllCameras())
+    Engine::Camera::AllCameras(cameras);
+    for (Engine::Camera* camera : cameras)
         if (camera->GetGameObject().ActiveInHierarchy()) views.push_back(ViewOf(*camera));
 }
 

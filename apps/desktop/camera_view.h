@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace Engine {
+class Camera;
+}
+
 namespace Desktop {
 
 struct CameraView {
@@ -20,7 +24,7 @@ struct CameraView {
 };
 
 // The enabled cameras in draw order (lowest depth first), into `views`
-// (emptied first, its storage kept).
-void CollectViews(std::vector<CameraView>& views);
+// (emptied first, its storage kept); `cameras` is storage kept for the look-up.
+void CollectViews(std::vector<CameraView>& views, std::vector<Engine::Camera*>& cameras);
 
 }  // namespace Desktop

@@ -66,7 +66,7 @@ public:
         return _scene.Init(error) && _ui.Init(window, error);
     }
     void Draw(int width, int height, const HelpOverlay& help) {
-        CollectViews(_views);
+        CollectViews(_views, _cameras);
         _scene.Draw(_views, width, height);
         _ui.Draw(help);
         _textures.EndFrame();
@@ -77,6 +77,7 @@ private:
     SceneRenderer _scene{_textures};
     UiPainter _ui{_textures};
     std::vector<CameraView> _views;  // this frame's, storage kept
+    std::vector<Engine::Camera*> _cameras;
 };
 
 // The window's title is the game's name in the player's language.
