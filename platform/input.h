@@ -7,14 +7,26 @@
 // and released before one frame reads as both down and up in that frame.
 //
 // Mouse positions are screen pixels with the origin at the bottom left.
-// Axes: "Horizontal" (A/D, ←/→) and "Vertical" (S/W, ↓/↑) from the keys,
-// "Mouse X" / "Mouse Y" from the pointer motion (0.1 per pixel, up is
-// positive), "Mouse Scroll Wheel" (0.1 per notch, away from the user is
-// positive) from
-// the wheel; a value set with SetAxis overrides an axis until cleared.
+// Keys are named by their place on a US keyboard: the desktop app reads them
+// by position, so KeyCode::W is the key above S on any layout (Z on AZERTY).
+// KeyDisplayName gives what the player's own keyboard prints on it.
+//
+// Axes: "Horizontal" (A/D, ←/→, else the left stick) and "Vertical" (S/W,
+// ↓/↑, else the left stick) from the keys, "Mouse X" / "Mouse Y" from the
+// pointer motion (0.1 per pixel, up is positive), "Mouse Scroll Wheel" (0.1
+// per notch, away from the user is positive) from the wheel; a value set with
+// SetAxis overrides an axis until cleared.
+//
+// Game controllers: the sticks are the axes "Left Stick X", "Left Stick Y",
+// "Right Stick X" and "Right Stick Y" (-1..1, right and up positive, with a
+// small dead zone), the triggers "Left Trigger" and "Right Trigger" (0..1);
+// the buttons are keys (KeyCode::GamepadA..., "gamepad a" by name), named by
+// place on the usual four-button pad: A at the bottom, Y at the top.
 
 #include "platform/engine/math.h"
 
+#include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,17 +40,41 @@ enum class KeyCode {
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     UpArrow, DownArrow, LeftArrow, RightArrow,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    // Punctuation, by its place on a US keyboard.
+    Minus, Equals, LeftBracket, RightBracket, Backslash, Semicolon, Quote, BackQuote, Comma, Period, Slash,
+    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+    KeypadPeriod, KeypadDivide, KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter, KeypadEquals,
+    // Game controller buttons.
+    GamepadA, GamepadB, GamepadX, GamepadY, GamepadBack, GamepadGuide, GamepadStart,
+    GamepadLeftStick, GamepadRightStick, GamepadLeftShoulder, GamepadRightShoulder,
+    GamepadDpadUp, GamepadDpadDown, GamepadDpadLeft, GamepadDpadRight,
     Count
 };
+
+// The axes GetAxis reads from the devices (see above).
+inline constexpr std::array<std::string_view, 5> kAxisNames{"Horizontal", "Vertical", "Mouse X", "Mouse Y",
+                                                             "Mouse Scroll Wheel"};
 
 // The back key of a phone is Escape.
 inline constexpr KeyCode BackKey = KeyCode::Escape;
 
 // Case-insensitive names: "escape", "space", "w", "7", "left shift",
-// "right ctrl", "up", "f1", "return"/"enter"... (the window library's key
-// names match too). None for an unknown name.
+// "right ctrl", "up", "f1", "return"/"enter", "-", "/", "keypad 7",
+// "keypad enter", "gamepad a", "gamepad dpad up"... None for an unknown name.
 KeyCode KeyCodeFromName(std::string_view name);
 std::string_view KeyName(KeyCode key);  // lower case, "" for None
+
+// What the player's keyboard prints on the key, for settings and help
+// screens ("Z" for KeyCode::W on AZERTY). Without a keyboard layout (the
+// simulator) it is the key's name with its first letter capitalised.
+std::string KeyDisplayName(KeyCode key);
+// The desktop app installs its keyboard layout's names; an empty answer, or
+// no provider, falls back to the key's name.
+void SetKeyDisplayNames(std::function<std::string(KeyCode)> provider);
+
+// The game controller's analogue inputs, as named in the comment above.
+enum class ControllerAxis { LeftStickX, LeftStickY, RightStickX, RightStickY, LeftTrigger, RightTrigger, Count };
+std::string_view ControllerAxisName(ControllerAxis axis);
 
 class Input {
 public:
@@ -72,6 +108,8 @@ public:
     static void FeedMouseMotion(float dx, float dy);  // relative motion only, y up
     static void FeedMouseButton(int button, bool down);
     static void FeedScroll(float notches);
+    // A controller axis's position now, already in the axis's range.
+    static void FeedControllerAxis(ControllerAxis axis, float value);
     static void SetAxis(std::string name, float value);
     static void ClearAxis(std::string_view name);
     static void SetTouchCount(int count);

@@ -18,6 +18,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/joint.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/physics_queries.h"
 #include "platform/physics/rigidbody.h"

@@ -6,7 +6,8 @@
 
 namespace Desktop {
 
-// Exit codes besides 0 (success) and 1 (a failure, logged).
+// Exit codes besides 0 (success), 1 (a failure, logged: no scene list) and
+// kExitBadOption (2: a bad option, or a scene not in the list).
 inline constexpr int kExitNoGraphics = 3;  // no window or OpenGL 3.3 context could be made
 
 int RunDesktopGame(const DesktopOptions& options);

@@ -7,6 +7,9 @@
 
 namespace Desktop {
 
+// Exit code of a bad option or value (the problem is told on one line).
+inline constexpr int kExitBadOption = 2;
+
 struct DesktopOptions {
     std::string scene;       // empty: the first scene of the list
     std::string screenshot;  // a PNG of the last frame, written as the game exits
@@ -15,14 +18,18 @@ struct DesktopOptions {
     std::optional<std::uint64_t> seed;
     int width = 1280;
     int height = 720;
+    bool fullscreen = false;  // start full screen, and keep that choice
+    bool hidden = false;      // never show the window: the game idles as when minimised
 };
 
-// The options, or the process exit code when the game must not run
-// (--help printed, or a bad argument explained).
+// The options, or the process exit code when the game must not run: 0
+// after --help, kExitBadOption with `error` set to the one line that says
+// what is wrong ("zombie: --frames: 'abc' is not a number").
 struct ParsedOptions {
     std::optional<DesktopOptions> options;
     int exitCode = 0;
+    std::string error;
 };
-ParsedOptions ParseOptions(int argc, char** argv);
+ParsedOptions ParseOptions(int argc, const char* const* argv);
 
 }  // namespace Desktop

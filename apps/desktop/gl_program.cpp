@@ -56,16 +56,15 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
     return ok != 0;
 }
 
-void GlProgram::Set(const char* name, const Engine::Mat4& value) const {
-    glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
+void GlProgram::Set(GLint location, const Engine::Mat4& value) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
-void GlProgram::Set(const char* name, const Engine::Vec3& value) const { glUniform3f(Location(name), value.x, value.y, value.z); }
-void GlProgram::Set(const char* name, const Engine::Color& value) const {
-    glUniform4f(Location(name), value.r, value.g, value.b, value.a);
+void GlProgram::Set(GLint location, const glm::mat3& value) {
+    glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
-void GlProgram::Set(const char* name, const Engine::Vec4& value) const {
-    glUniform4f(Location(name), value.x, value.y, value.z, value.w);
-}
-void GlProgram::Set(const char* name, int value) const { glUniform1i(Location(name), value); }
+void GlProgram::Set(GLint location, const Engine::Vec3& value) { glUniform3f(location, value.x, value.y, value.z); }
+void GlProgram::Set(GLint location, const Engine::Color& value) { glUniform4f(location, value.r, value.g, value.b, value.a); }
+void GlProgram::Set(GLint location, const Engine::Vec4& value) { glUniform4f(location, value.x, value.y, value.z, value.w); }
+void GlProgram::Set(GLint location, int value) { glUniform1i(location, value); }
 
 }  // namespace Desktop

@@ -1,5 +1,6 @@
 #pragma once
-// A linked vertex + fragment shader pair.
+// A linked vertex + fragment shader pair. Uniforms are found by name once
+// (Uniform) and set by their location every frame.
 
 #include "platform/engine/math.h"
 
@@ -20,15 +21,16 @@ public:
     bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
     void Use() const { glUseProgram(_program); }
 
-    void Set(const char* name, const Engine::Mat4& value) const;
-    void Set(const char* name, const Engine::Vec3& value) const;
-    void Set(const char* name, const Engine::Color& value) const;
-    void Set(const char* name, const Engine::Vec4& value) const;
-    void Set(const char* name, int value) const;
+    // -1 (which setting ignores) when the program has no such uniform.
+    GLint Uniform(const char* name) const { return glGetUniformLocation(_program, name); }
+    static void Set(GLint location, const Engine::Mat4& value);
+    static void Set(GLint location, const glm::mat3& value);
+    static void Set(GLint location, const Engine::Vec3& value);
+    static void Set(GLint location, const Engine::Color& value);
+    static void Set(GLint location, const Engine::Vec4& value);
+    static void Set(GLint location, int value);
 
 private:
-    GLint Location(const char* name) const { return glGetUniformLocation(_program, name); }
-
     GLuint _program = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "apps/desktop/input_feed.h"
 
+#include "apps/desktop/key_map.h"
 #include "platform/cursor.h"
 #include "platform/input.h"
 
@@ -20,7 +21,7 @@ int ButtonIndex(Uint8 button) {
 
 void FeedKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
-    Engine::KeyCode code = Engine::KeyCodeFromName(SDL_GetKeyName(key.keysym.sym));
+    Engine::KeyCode code = KeyFromScancode(key.keysym.scancode);
     if (code != Engine::KeyCode::None) Engine::Input::FeedKeyEvent(code, key.type == SDL_KEYDOWN);
 }
 
@@ -30,16 +31,6 @@ void FeedButton(const SDL_MouseButtonEvent& button) {
 }
 
 }  // namespace
-
-bool InputFeed::Pump() {
-    SDL_Event event;
-    bool open = true;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) open = false;
-        Feed(event);
-    }
-    return open;
-}
 
 void InputFeed::Feed(const SDL_Event& event) {
     switch (event.type) {

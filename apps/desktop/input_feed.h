@@ -1,6 +1,7 @@
 #pragma once
-// Window events into the engine's input: keys, mouse buttons, pointer,
-// wheel; relative mouse motion while the cursor is locked for mouse look.
+// Window events into the engine's input: keys (by their place on the
+// keyboard), mouse buttons, pointer, wheel; relative mouse motion while the
+// cursor is locked for mouse look.
 
 struct SDL_Window;
 union SDL_Event;
@@ -11,14 +12,12 @@ class InputFeed {
 public:
     explicit InputFeed(SDL_Window* window) : _window(window) {}
 
-    // Handles every waiting event; false once the player closed the window.
-    bool Pump();
+    // Events that are not input are ignored.
+    void Feed(const SDL_Event& event);
     // Follows the game's cursor lock and visibility.
     void SyncCursor();
 
 private:
-    void Feed(const SDL_Event& event);
-
     SDL_Window* _window;
     bool _locked = false;
 };

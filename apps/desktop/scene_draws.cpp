@@ -4,7 +4,6 @@
 #include "platform/engine/time.h"
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/objects.h"
 #include "platform/render.h"
 #include "platform/ui/sprite_renderer.h"
 
@@ -101,32 +100,33 @@ void AddParticles(const std::vector<Engine::Particle>& particles, const CameraVi
 }
 
 template <class Effect>
-void AddEffects(const CameraView& view, const Engine::Mesh& quad, std::vector<DrawEntry>& out) {
-    for (Effect* effect : Engine::FindObjectsOfType<Effect>())
+void AddEffects(const std::vector<Effect*>& effects, const CameraView& view, const Engine::Mesh& quad,
+                std::vector<DrawEntry>& out) {
+    for (Effect* effect : effects)
         if (!Culled(view, effect->GetGameObject())) AddParticles(effect->Particles(), view, quad, out);
 }
 
 }  // namespace
 
-ViewDraws CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad) {
-    ViewDraws draws;
+void CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad, ViewDraws& draws) {
+    draws.opaque.clear();
+    draws.transparent.clear();
     for (Engine::MeshRenderer* renderer : Engine::Rendering::Renderers()) {
         if (Culled(view, renderer->GetGameObject())) continue;
         (renderer->Color.a < 1 ? draws.transparent : draws.opaque).push_back(FromMeshRenderer(*renderer, view));
     }
     // Sprites have see-through edges, so they all go with the see-through shapes.
-    for (Engine::SpriteRenderer* sprite : Engine::FindObjectsOfType<Engine::SpriteRenderer>()) {
-        if (!sprite->IsActiveAndEnabled() || !sprite->Sprite || Culled(view, sprite->GetGameObject())) continue;
+    for (Engine::SpriteRenderer* sprite : Engine::Rendering::Sprites()) {
+        if (!sprite->Sprite || Culled(view, sprite->GetGameObject())) continue;
         draws.transparent.push_back(FromSprite(*sprite, view, spriteQuad));
     }
-    AddEffects<Engine::ParticleSystem>(view, spriteQuad, draws.transparent);
-    AddEffects<Engine::ParticleEmitter>(view, spriteQuad, draws.transparent);
+    AddEffects(Engine::Rendering::ParticleSystems(), view, spriteQuad, draws.transparent);
+    AddEffects(Engine::Rendering::ParticleEmitters(), view, spriteQuad, draws.transparent);
     std::stable_sort(draws.transparent.begin(), draws.transparent.end(), [](const DrawEntry& a, const DrawEntry& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.distance > b.distance;
     });
-    return draws;
 }
 
 }  // namespace Desktop

@@ -33,7 +33,8 @@ struct ViewDraws {
     std::vector<DrawEntry> transparent;  // back to front within each sorting layer and order
 };
 
-// `spriteQuad` is the unit square (0..1 in x and y) sprites and particles are drawn with.
-ViewDraws CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad);
+// Fills `draws` (emptied first, its storage kept). `spriteQuad` is the unit
+// square (0..1 in x and y) sprites and particles are drawn with.
+void CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad, ViewDraws& draws);
 
 }  // namespace Desktop

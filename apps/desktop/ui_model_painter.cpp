@@ -100,7 +100,7 @@ void DrawItem(const UiDrawContext& context, const UiDrawItem& item) {
 }  // namespace
 
 void DrawUiModel(const UiDrawContext& context) {
-    for (const Engine::UiCanvasDraw& canvas : Engine::UiModel::CollectDrawList())
+    for (const Engine::UiCanvasDraw& canvas : Engine::UiModel::DrawList())
         for (const UiDrawItem& item : canvas.items) DrawItem(context, item);
 }
 

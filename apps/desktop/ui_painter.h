@@ -4,11 +4,11 @@
 
 #include "apps/desktop/game_font.h"
 
-#include <filesystem>
 #include <string>
 
 namespace Desktop {
 
+class HelpOverlay;
 class TextureCache;
 class Window;
 
@@ -19,8 +19,9 @@ public:
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    bool Init(Window& window, const std::filesystem::path& contentDir, std::string& error);
-    void Draw();
+    bool Init(Window& window, std::string& error);
+    // The help overlay, when open, goes over everything else.
+    void Draw(const HelpOverlay& help);
 
 private:
     TextureCache& _textures;

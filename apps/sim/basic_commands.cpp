@@ -1,7 +1,9 @@
 // The simulator's basic commands: scenes, frames, calls, application
 // events and the preference store.
 
+#include "apps/sim/name_suggestions.h"
 #include "apps/sim/script_command.h"
+#include "apps/sim/sim_options.h"
 #include "apps/sim/simulator.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
@@ -13,8 +15,13 @@
 namespace {
 
 CommandResult Load(ScriptContext& context, const ScriptLine& line) {
-    if (!Engine::SceneManager::LoadScene(line.words[1])) return CommandResult::BadInput("unknown scene '" + line.words[1] + "'");
-    context.simulator.StepFrames(1);  // the load takes effect at the end of this frame
+    // Between frames, as the platform opens a scene: at once, so a load the
+    // old scene would ask for in its next frame (a title page moving on)
+    // cannot overtake the script's.
+    if (!context.simulator.GetWorld().OpenScene(line.words[1]))
+        return CommandResult::BadInput("unknown scene '" + line.words[1] + "'" +
+                                       SuggestNames(line.words[1], Engine::SceneManager::SceneList()));
+    context.simulator.StepFrames(1);
     return CommandResult::Ok();
 }
 
@@ -103,18 +110,24 @@ CommandResult Save(ScriptContext&, const ScriptLine&) {
     return CommandResult::Ok();
 }
 
+CommandResult Help(ScriptContext& context, const ScriptLine&) {
+    context.out << SimUsage();
+    return CommandResult::Ok();
+}
+
 const SimCommandRegistration kCommands[] = {
-    SimCommandRegistration{{"load", "SCENE", 1, 1, Load}},
-    SimCommandRegistration{{"frames", "N", 1, 1, Frames}},
-    SimCommandRegistration{{"seconds", "S", 1, 1, Seconds}},
-    SimCommandRegistration{{"call", "OBJECT OPERATION [TEXT]", 2, SimCommand::kRestOfLine, Call}},
-    SimCommandRegistration{{"pause", "", 0, 0, Pause}},
-    SimCommandRegistration{{"resume", "", 0, 0, Resume}},
-    SimCommandRegistration{{"quit", "", 0, 0, Quit}},
-    SimCommandRegistration{{"prefs", "", 0, 0, Prefs}},
-    SimCommandRegistration{{"expect-scene", "NAME", 1, 1, ExpectScene}},
-    SimCommandRegistration{{"set-pref", "KEY TYPE VALUE", 3, SimCommand::kRestOfLine, SetPref}},
-    SimCommandRegistration{{"save", "", 0, 0, Save}},
+    SimCommandRegistration{{"help", "", 0, 0, Help, "prints the options and the script commands"}},
+    SimCommandRegistration{{"load", "SCENE", 1, 1, Load, "loads a scene"}},
+    SimCommandRegistration{{"frames", "N", 1, 1, Frames, "runs N frames"}},
+    SimCommandRegistration{{"seconds", "S", 1, 1, Seconds, "runs S / dt frames (frame time: it also runs while the time scale is 0)"}},
+    SimCommandRegistration{{"call", "OBJECT OPERATION [TEXT]", 2, SimCommand::kRestOfLine, Call, "calls an operation by name on an object"}},
+    SimCommandRegistration{{"pause", "", 0, 0, Pause, "pauses the application"}},
+    SimCommandRegistration{{"resume", "", 0, 0, Resume, "resumes the application"}},
+    SimCommandRegistration{{"quit", "", 0, 0, Quit, "quits the application"}},
+    SimCommandRegistration{{"prefs", "", 0, 0, Prefs, "prints the preference store, one key<TAB>type<TAB>value line per key, sorted by key"}},
+    SimCommandRegistration{{"expect-scene", "NAME", 1, 1, ExpectScene, "fails the run unless NAME is the active scene"}},
+    SimCommandRegistration{{"set-pref", "KEY TYPE VALUE", 3, SimCommand::kRestOfLine, SetPref, "writes a preference (int, float or string)"}},
+    SimCommandRegistration{{"save", "", 0, 0, Save, "saves the preference store"}},
 };
 
 }  // namespace

@@ -46,8 +46,8 @@ CommandResult SetOrientation(ScriptContext&, const ScriptLine& line) {
 }
 
 const SimCommandRegistration kCommands[] = {
-    SimCommandRegistration{{"screen", "W H", 2, 2, SetScreen}},
-    SimCommandRegistration{{"orientation", "NAME", 1, SimCommand::kRestOfLine, SetOrientation}},
+    SimCommandRegistration{{"screen", "W H", 2, 2, SetScreen, "sets the screen size in pixels"}},
+    SimCommandRegistration{{"orientation", "NAME", 1, SimCommand::kRestOfLine, SetOrientation, "turns the device (Portrait, LandscapeLeft...)"}},
 };
 
 }  // namespace

@@ -31,6 +31,6 @@ CommandResult Dump(ScriptContext& context, const ScriptLine& line) {
     return CommandResult::Ok();
 }
 
-const SimCommandRegistration kDump{{"dump", "OBJECT", 1, 1, Dump}};
+const SimCommandRegistration kDump{{"dump", "OBJECT", 1, 1, Dump, "prints an object, its components' settings and its children as JSON"}};
 
 }  // namespace

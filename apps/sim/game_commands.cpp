@@ -98,8 +98,8 @@ CommandResult Messages(ScriptContext& context, const ScriptLine& line) {
 }
 
 const SimCommandRegistration kCommands[] = {
-    SimCommandRegistration{{"goto", "SCENE", 1, 1, Goto}},
-    SimCommandRegistration{{"messages", "on|off", 1, 1, Messages}},
+    SimCommandRegistration{{"goto", "SCENE", 1, 1, Goto, "loads a scene through the game manager (levels pass through LoadingScene)"}},
+    SimCommandRegistration{{"messages", "on|off", 1, 1, Messages, "prints each bus message the game sends, leaving out UpdateMessage"}},
 };
 
 }  // namespace

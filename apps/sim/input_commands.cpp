@@ -2,13 +2,26 @@
 // app feeds window events. Names may hold spaces ("left shift",
 // "Mouse Scroll Wheel"), so a trailing number is taken from the end.
 
+#include "apps/sim/name_suggestions.h"
 #include "apps/sim/script_command.h"
 #include "apps/sim/simulator.h"
 #include "platform/input.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+std::vector<std::string> KeyNames() {
+    std::vector<std::string> names;
+    for (int code = 1; code < static_cast<int>(Engine::KeyCode::Count); ++code)
+        names.emplace_back(Engine::KeyName(static_cast<Engine::KeyCode>(code)));
+    return names;
+}
+
+CommandResult UnknownKey(const std::string& name) {
+    return CommandResult::BadInput("unknown key '" + name + "'" + SuggestNames(name, KeyNames()));
+}
 
 // The words between the command and the last word.
 std::string MiddleWords(const ScriptLine& line) {
@@ -19,7 +32,7 @@ std::string MiddleWords(const ScriptLine& line) {
 
 CommandResult Key(ScriptContext& context, const ScriptLine& line) {
     Engine::KeyCode key = Engine::KeyCodeFromName(line.Rest(1));
-    if (key == Engine::KeyCode::None) return CommandResult::BadInput("unknown key '" + line.Rest(1) + "'");
+    if (key == Engine::KeyCode::None) return UnknownKey(line.Rest(1));
     Engine::Input::FeedKeyEvent(key, true);
     Engine::Input::FeedKeyEvent(key, false);
     context.simulator.StepFrames(1);  // down and up in this one frame
@@ -28,7 +41,7 @@ CommandResult Key(ScriptContext& context, const ScriptLine& line) {
 
 CommandResult Hold(ScriptContext& context, const ScriptLine& line) {
     Engine::KeyCode key = Engine::KeyCodeFromName(MiddleWords(line));
-    if (key == Engine::KeyCode::None) return CommandResult::BadInput("unknown key '" + MiddleWords(line) + "'");
+    if (key == Engine::KeyCode::None) return UnknownKey(MiddleWords(line));
     auto seconds = ParseFloat(line.words.back());
     auto frames = seconds ? SecondsToFrames(*seconds, context.simulator.Dt()) : std::nullopt;
     if (!frames) return CommandResult::BadInput("seconds must be a number >= 0 and at most 1e9 frames long");
@@ -67,6 +80,10 @@ CommandResult Tap(ScriptContext& context, const ScriptLine& line) {
 
 CommandResult Axis(ScriptContext&, const ScriptLine& line) {
     std::string name = MiddleWords(line);
+    if (std::find(Engine::kAxisNames.begin(), Engine::kAxisNames.end(), name) == Engine::kAxisNames.end()) {
+        std::vector<std::string> known(Engine::kAxisNames.begin(), Engine::kAxisNames.end());
+        return CommandResult::BadInput("unknown axis '" + name + "'" + SuggestNames(name, known));
+    }
     if (line.words.back() == "off") {
         Engine::Input::ClearAxis(name);
         return CommandResult::Ok();
@@ -78,11 +95,11 @@ CommandResult Axis(ScriptContext&, const ScriptLine& line) {
 }
 
 const SimCommandRegistration kCommands[] = {
-    SimCommandRegistration{{"key", "NAME", 1, SimCommand::kRestOfLine, Key}},
-    SimCommandRegistration{{"hold", "NAME SECONDS", 2, SimCommand::kRestOfLine, Hold}},
-    SimCommandRegistration{{"pointer", "X Y", 2, 2, Pointer}},
-    SimCommandRegistration{{"tap", "X Y", 2, 2, Tap}},
-    SimCommandRegistration{{"axis", "NAME VALUE|off", 2, SimCommand::kRestOfLine, Axis}},
+    SimCommandRegistration{{"key", "NAME", 1, SimCommand::kRestOfLine, Key, "presses and releases a key during the next frame, and runs it"}},
+    SimCommandRegistration{{"hold", "NAME SECONDS", 2, SimCommand::kRestOfLine, Hold, "holds a key down for that long, then releases it"}},
+    SimCommandRegistration{{"pointer", "X Y", 2, 2, Pointer, "moves the pointer (pixels, origin at the bottom left)"}},
+    SimCommandRegistration{{"tap", "X Y", 2, 2, Tap, "presses the primary button at a point in one frame and releases it in the next"}},
+    SimCommandRegistration{{"axis", "NAME VALUE|off", 2, SimCommand::kRestOfLine, Axis, "sets a named axis or gives it back to the devices"}},
 };
 
 }  // namespace

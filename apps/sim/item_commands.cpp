@@ -133,8 +133,8 @@ CommandResult CompleteLevel(ScriptContext&, const ScriptLine&) {
 }
 
 const SimCommandRegistration kCommands[] = {
-    SimCommandRegistration{{"item", "KIND NUMBER", 2, 2, Item}},
-    SimCommandRegistration{{"complete-level", "", 0, 0, CompleteLevel}},
+    SimCommandRegistration{{"item", "KIND NUMBER", 2, 2, Item, "prints a Player, World, Level or Character, one KIND NUMBER FIELD VALUE line per value"}},
+    SimCommandRegistration{{"complete-level", "", 0, 0, CompleteLevel, "completes the selected level as a won game-over screen does"}},
 };
 
 }  // namespace

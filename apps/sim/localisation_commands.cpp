@@ -3,7 +3,7 @@
 //                          before the first text is looked up
 //   language NAME          switches LocaliseText.Language (listeners hear of it at the next pump)
 //   text KEY               prints LocaliseText.Get(KEY) on one line
-//   label OBJECT           prints the UI text shown by OBJECT on one line
+//   label OBJECT-PATH      prints the UI text shown by the object on one line
 
 #include "apps/sim/script_command.h"
 #include "platform/engine.h"
@@ -57,17 +57,17 @@ CommandResult Text(ScriptContext& context, const ScriptLine& line) {
 }
 
 CommandResult Label(ScriptContext& context, const ScriptLine& line) {
-    Engine::GameObject* object = Engine::GameObject::Find(line.words[1], true);
-    if (!object) return CommandResult::Failed("no object named '" + line.words[1] + "'");
+    Engine::GameObject* object = FindObjectByPath(line.words[1]);
+    if (!object) return CommandResult::Failed("no object at '" + line.words[1] + "'");
     auto* label = object->GetComponent<Engine::Text>();
     if (!label) return CommandResult::Failed("'" + line.words[1] + "' has no UI text");
     context.out << OneLine(label->GetText()) << '\n';
     return CommandResult::Ok();
 }
 
-const SimCommandRegistration kDeviceLanguage{{"device-language", "NAME", 1, 1, DeviceLanguage}};
-const SimCommandRegistration kLanguage{{"language", "NAME", 1, 1, Language}};
-const SimCommandRegistration kText{{"text", "KEY", 1, SimCommand::kRestOfLine, Text}};
-const SimCommandRegistration kLabel{{"label", "OBJECT", 1, 1, Label}};
+const SimCommandRegistration kDeviceLanguage{{"device-language", "NAME", 1, 1, DeviceLanguage, "sets the device's language before the first text is looked up"}};
+const SimCommandRegistration kLanguage{{"language", "NAME", 1, 1, Language, "switches the game's language"}};
+const SimCommandRegistration kText{{"text", "KEY", 1, SimCommand::kRestOfLine, Text, "prints the localisation table's text for KEY on one line"}};
+const SimCommandRegistration kLabel{{"label", "OBJECT-PATH", 1, 1, Label, "prints the text a UI text object shows, on one line"}};
 
 }  // namespace

@@ -2,7 +2,10 @@
 // Script commands of the simulator. Each command registers itself by name,
 // so later features add commands in files of their own:
 //
-//   static const SimCommandRegistration kScreen{{"screen", "W H", 2, 2, RunScreen}};
+//   static const SimCommandRegistration kScreen{{"screen", "W H", 2, 2, RunScreen, "sets the screen size"}};
+//
+// Words are separated by blanks; a word in double quotes may hold blanks
+// (`click "Canvas/Start Button"`), with \" and \\ for a quote and a backslash.
 
 #include <cstddef>
 #include <functional>
@@ -14,14 +17,22 @@
 #include <vector>
 
 class Simulator;
+namespace Engine {
+class GameObject;
+}
 
 struct ScriptLine {
     int number = 0;
     std::string text;                 // the whole line, trimmed
-    std::vector<std::string> words;   // words[0] is the command
-    // The text from the given argument (1 = first argument) to the end of the line.
+    std::vector<std::string> words;   // words[0] is the command, quotes taken off
+    std::vector<std::size_t> starts;  // where each word begins in text
+    // The text from the given argument (1 = first argument) to the end of the
+    // line, as written; a last argument alone comes without its quotes.
     std::string Rest(std::size_t argument) const;
 };
+
+// Splits a line into words; none when a quote is left open.
+std::optional<ScriptLine> ParseScriptLine(int number, std::string_view raw);
 
 struct CommandResult {
     enum class Kind { Continue, Quit, Failed, BadInput };
@@ -48,11 +59,14 @@ struct SimCommand {
     std::size_t minArguments = 0;
     std::size_t maxArguments = 0;  // kRestOfLine: the last one takes the rest of the line
     std::function<CommandResult(ScriptContext&, const ScriptLine&)> run;
+    std::string summary;      // what it does, for help
 };
 
 namespace SimCommands {
 void Register(SimCommand command);
 const SimCommand* Find(std::string_view name);
+// Every command, by name.
+std::vector<const SimCommand*> All();
 }  // namespace SimCommands
 
 struct SimCommandRegistration {
@@ -65,3 +79,6 @@ std::optional<float> ParseFloat(std::string_view text);
 // The frames that `seconds` of frame time take at `dt` a frame; none when it
 // is negative, not a number or more than a run could ever step.
 std::optional<long> SecondsToFrames(float seconds, float dt);
+// "Canvas/Panel/Button": the first name finds a scene object (active or
+// not), the rest walks down its children; a plain name finds the object.
+Engine::GameObject* FindObjectByPath(const std::string& path);

@@ -3,33 +3,15 @@
 #include "apps/sim/script_command.h"
 #include "apps/sim/simulator.h"
 
-#include <iostream>
-#include <sstream>
+#include <istream>
+#include <ostream>
 #include <string>
 
 namespace {
 
-std::string Trim(const std::string& text) {
-    std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    std::size_t last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
-ScriptLine Parse(int number, const std::string& raw) {
-    ScriptLine line;
-    line.number = number;
-    std::string text = raw;
-    if (std::size_t hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-    line.text = Trim(text);
-    std::istringstream words(line.text);
-    for (std::string word; words >> word;) line.words.push_back(word);
-    return line;
-}
-
 CommandResult Execute(ScriptContext& context, const ScriptLine& line) {
     const SimCommand* command = SimCommands::Find(line.words.front());
-    if (!command) return CommandResult::BadInput("unknown command '" + line.words.front() + "'");
+    if (!command) return CommandResult::BadInput("unknown command '" + line.words.front() + "' (help lists them)");
     std::size_t arguments = line.words.size() - 1;
     bool tooMany = command->maxArguments != SimCommand::kRestOfLine && arguments > command->maxArguments;
     if (arguments < command->minArguments || tooMany)
@@ -43,7 +25,12 @@ int ScriptRunner::Run(std::istream& script) {
     ScriptContext context{_simulator, _out};
     std::string raw;
     for (int number = 1; std::getline(script, raw); ++number) {
-        ScriptLine line = Parse(number, raw);
+        std::optional<ScriptLine> parsed = ParseScriptLine(number, raw);
+        if (!parsed) {
+            _err << "zombie-sim: line " << number << ": a quote is left open\n";
+            return 2;
+        }
+        const ScriptLine& line = *parsed;
         if (line.words.empty()) continue;
         CommandResult result = Execute(context, line);
         _out.flush();

@@ -1,22 +1,43 @@
 #include "apps/sim/simulator.h"
 
+#include "apps/sim/name_suggestions.h"
 #include "apps/sim/script_runner.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
+#include "platform/resources.h"
+#include "platform/ui/font.h"
+
+#include <algorithm>
 
 Simulator::Simulator(const SimOptions& options) : _dt(options.dt) {
     if (!options.dataDir.empty()) Engine::DataDir::SetPath(options.dataDir);
     Engine::Prefs::OpenDefault();
     Engine::Random::Seed(options.seed);
+    Engine::Font::LoadGameFont();  // the desktop's font, so texts lay out as they would there
     Engine::Time::SetFixedDeltaTime(std::min(_dt, 0.02f));
-    const auto& scenes = Engine::SceneManager::SceneList();
-    std::string first = !options.scene.empty() ? options.scene : scenes.empty() ? std::string() : scenes.front();
-    if (!first.empty()) _opened = _world.OpenScene(first);
+    Open(options.scene);
 }
 
 Simulator::~Simulator() {
     if (!Engine::Application::IsQuitting()) Engine::Application::Quit();
+}
+
+// Without a scene list there is nothing to play, so the run stops there.
+void Simulator::Open(const std::string& scene) {
+    const auto& scenes = Engine::SceneManager::SceneList();
+    if (scenes.empty()) {
+        auto file = Engine::Resources::ContentDir() / "Scenes" / "SceneList.json";
+        _openError = file.string() + ": the scene list is missing, broken or empty; there is nothing to play";
+        Engine::Log::Error("{}", _openError);
+        return;
+    }
+    std::string first = scene.empty() ? scenes.front() : scene;
+    if (std::find(scenes.begin(), scenes.end(), first) == scenes.end()) {
+        _openError = "--scene: unknown scene '" + first + "'" + SuggestNames(first, scenes);
+        return;
+    }
+    if (!_world.OpenScene(first)) _openError = "--scene: scene '" + first + "' could not be opened";
 }
 
 void Simulator::StepFrames(long count) {
@@ -26,12 +47,4 @@ void Simulator::StepFrames(long count) {
 int Simulator::RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
     ScriptRunner runner(*this, out, err);
     return runner.Run(script);
-}
-
-int Simulator::RunFree(std::optional<long> frames) {
-    while (!Engine::Application::IsQuitting() && (!frames || *frames > 0)) {
-        _world.Step(_dt);
-        if (frames) --*frames;
-    }
-    return 0;
 }

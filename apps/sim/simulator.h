@@ -6,6 +6,7 @@
 #include "platform/engine/world.h"
 
 #include <iosfwd>
+#include <string>
 
 class Simulator {
 public:
@@ -14,17 +15,17 @@ public:
 
     Engine::World& GetWorld() { return _world; }
     float Dt() const { return _dt; }
-    // False when the scene to open first is not in the scene list.
-    bool Opened() const { return _opened; }
+    // Why no scene could be opened ("--scene: unknown scene 'X' ..."), or empty.
+    const std::string& OpenError() const { return _openError; }
     // Runs up to `count` frames; stops early when the application quits.
     void StepFrames(long count);
     // Runs the script; answers the process exit code.
     int RunScript(std::istream& script, std::ostream& out, std::ostream& err);
-    // Without a script: runs until quit, or for `frames` frames.
-    int RunFree(std::optional<long> frames);
 
 private:
+    void Open(const std::string& scene);
+
     Engine::World _world;
     float _dt;
-    bool _opened = true;
+    std::string _openError;
 };

@@ -6,23 +6,14 @@
 
 namespace {
 
-// "Canvas/Panel/Button": the first name finds a scene object, the rest walks its children.
-Engine::GameObject* FindByPath(const std::string& path) {
-    std::size_t slash = path.find('/');
-    Engine::GameObject* root = Engine::GameObject::Find(path.substr(0, slash), true);
-    if (!root || slash == std::string::npos) return root;
-    Engine::Transform* found = root->GetTransform().Find(path.substr(slash + 1));
-    return found ? &found->GetGameObject() : nullptr;
-}
-
 CommandResult Click(ScriptContext&, const ScriptLine& line) {
-    Engine::GameObject* target = FindByPath(line.words[1]);
+    Engine::GameObject* target = FindObjectByPath(line.words[1]);
     if (!target) return CommandResult::Failed("no object at '" + line.words[1] + "'");
     if (!Engine::EventSystem::ClickObject(*target))
         return CommandResult::Failed("'" + line.words[1] + "' did not take the click (hidden, covered or not clickable)");
     return CommandResult::Ok();
 }
 
-const SimCommandRegistration kClick{{"click", "OBJECT-PATH", 1, 1, Click}};
+const SimCommandRegistration kClick{{"click", "OBJECT-PATH", 1, 1, Click, "clicks a UI object at the centre of its rectangle, as a tap there"}};
 
 }  // namespace

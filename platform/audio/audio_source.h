@@ -1,6 +1,7 @@
 #pragma once
 // A sound emitter on an object. The runtime keeps which clips sound where
-// and how loud; the desktop app mixes them (AudioSystem::Voices()).
+// and how loud; the desktop app plays them (AudioSystem::Voices()) through
+// OpenAL, whose distance models follow the rolloff settings here.
 //
 // Sound runs on real (unscaled) time: a clip plays out in Length / Pitch
 // seconds whatever the time scale, so menus paused at time scale 0 keep
@@ -30,7 +31,7 @@ public:
     bool Mute = false;
     bool PlayOnAwake = true;  // plays Clip whenever the source is enabled
     float SpatialBlend = 0;   // 0 flat, 1 fully positioned
-    float DopplerLevel = 1;   // kept for the data; no Doppler shift is applied
+    float DopplerLevel = 1;   // how much motion shifts the pitch: 0 none, 1 natural (desktop sound only)
     bool BypassEffects = false;          // there are no effects; kept for the data
     bool BypassListenerEffects = false;  // likewise
     bool BypassReverbZones = false;      // likewise

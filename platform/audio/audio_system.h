@@ -9,6 +9,7 @@
 #include "platform/engine/world.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -23,7 +24,9 @@ struct AudioVoiceSettings {
     AudioRolloffMode RolloffMode = AudioRolloffMode::Logarithmic;
 };
 
-// One sounding voice as the mixer needs it this frame.
+// One sounding voice as the mixer needs it this frame. Gain and Pan are the
+// runtime's own placing of it; a mixer with distance models of its own
+// (the desktop's) places it from Volume, the distance settings and Position.
 struct AudioVoice {
     std::uint64_t Id = 0;  // stays the same for the voice's whole life
     AudioClipPtr Clip;
@@ -34,6 +37,18 @@ struct AudioVoice {
     bool Loop = false;
     bool Paused = false;
     Vec3 Position{0, 0, 0};
+    float Volume = 1;        // volume and mute, before distance
+    float SpatialBlend = 0;  // 0 flat, 1 fully positioned
+    float MinDistance = 1;
+    float MaxDistance = 500;
+    AudioRolloffMode RolloffMode = AudioRolloffMode::Logarithmic;
+    float DopplerLevel = 1;
+};
+
+// Where the ears are: the first enabled listener's transform.
+struct AudioListenerPose {
+    Vec3 Position{0, 0, 0};
+    Quat Rotation{1, 0, 0, 0};
 };
 
 class AudioSystem final : public Subsystem {
@@ -41,6 +56,8 @@ public:
     static AudioSystem& Current();
 
     std::vector<AudioVoice> Voices() const;
+    // None when no listener is enabled (nothing is then attenuated).
+    std::optional<AudioListenerPose> Listener() const;
     // A fire-and-forget voice at a point; answers its id.
     std::uint64_t PlayAtPoint(const AudioClipPtr& clip, const Vec3& position, const AudioVoiceSettings& settings);
 

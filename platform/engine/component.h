@@ -167,4 +167,4 @@ public:                                                                    \
     using ZsComponentType = Type;                                          \
     static constexpr std::string_view StaticTypeName() { return #Type; }   \
     std::string_view TypeName() const override { return StaticTypeName(); } \
-    unsigned FrameHooks() const override { return ::Engine::FrameHook::OverriddenBy<Type>(); }
+    unsigned FrameHooks() const override { return ::Engine::FrameHook::OverriddenBy<ZsComponentType>(); }

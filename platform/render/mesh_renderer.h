@@ -23,6 +23,11 @@ public:
 
     int SortingLayerValue() const;
     void Fields(FieldVisitor& v) override;
+
+private:
+    mutable std::string _layerName;  // the name _layerValue was found for
+    mutable int _layerValue = 0;
+    mutable bool _layerFound = false;
 };
 
 class MeshRenderer final : public Renderer {

@@ -53,7 +53,7 @@ class CanvasScaler : public Behaviour {
 public:
     ScaleMode UiScaleMode = ScaleMode::ConstantPixelSize;
     float ScaleFactor = 1;               // constant pixel size
-    Vec2 ReferenceResolution{800, 600};  // scale with screen size
+    Vec2 ReferenceResolution{1280, 720};  // scale with screen size
     float MatchWidthOrHeight = 0;        // 0 follows the width, 1 the height
     float FallbackScreenDpi = 96;        // constant physical size, when the dpi is unknown
     float DefaultSpriteDpi = 96;
@@ -81,6 +81,8 @@ public:
 
     // The state below `object`'s own groups, given the state above it.
     static GroupState Apply(GroupState above, const GameObject& object);
+    // The state below one group (itself when disabled), given the state above it.
+    static GroupState Apply(GroupState above, const CanvasGroup& group);
     // The combined state of every group at or above `object`.
     static GroupState StateAt(const GameObject& object);
 };

@@ -69,9 +69,13 @@ struct UiCanvasDraw {
 
 class UiModel {
 public:
-    // Lays the UI out, then lists every visible graphic.
+    // Lays out what changed, then lists every visible graphic; the list is
+    // made again in place at each call, so a renderer reads it once a frame.
+    static const std::vector<UiCanvasDraw>& DrawList();
+    // A copy of DrawList(), for callers that keep it.
     static std::vector<UiCanvasDraw> CollectDrawList();
-    // Lays the UI out now (it also does so by itself during the frame).
+    // Lays the whole UI out now (it also lays out what changed by itself
+    // during the frame): after changing a layout group's settings directly.
     static void Refresh();
 };
 

@@ -130,6 +130,12 @@ std::vector<AudioVoice> AudioSystem::Voices() const {
     return voices;
 }
 
+std::optional<AudioListenerPose> AudioSystem::Listener() const {
+    if (_listeners.empty()) return std::nullopt;
+    const Transform& ears = _listeners.front()->GetTransform();
+    return AudioListenerPose{ears.Position(), ears.Rotation()};
+}
+
 AudioVoice AudioSystem::Describe(const Voice& voice) const {
     const AudioSource* source = voice.source.Get();
     AudioVoice out;
@@ -147,6 +153,12 @@ AudioVoice AudioSystem::Describe(const Voice& voice) const {
                              : Rolloff{voice.settings.MinDistance, voice.settings.MaxDistance, voice.settings.RolloffMode,
                                        nullptr};
     out.Gain = volume;
+    out.Volume = volume;
+    out.SpatialBlend = blend;
+    out.MinDistance = rolloff.minDistance;
+    out.MaxDistance = rolloff.maxDistance;
+    out.RolloffMode = rolloff.mode;
+    out.DopplerLevel = source ? std::max(source->DopplerLevel, 0.0f) : 1.0f;
     if (_listeners.empty() || blend <= 0) return out;
     const Transform& ears = _listeners.front()->GetTransform();
     Vec3 offset = out.Position - ears.Position();

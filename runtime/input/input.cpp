@@ -59,6 +59,10 @@ void Input::FeedMouseButton(int button, bool down) {
 }
 
 void Input::FeedScroll(float notches) { System().QueueScroll(notches); }
+
+void Input::FeedControllerAxis(ControllerAxis axis, float value) {
+    if (axis >= ControllerAxis::LeftStickX && axis < ControllerAxis::Count) System().SetControllerAxis(axis, value);
+}
 void Input::SetAxis(std::string name, float value) { System().SetAxis(std::move(name), value); }
 void Input::ClearAxis(std::string_view name) { System().ClearAxis(name); }
 

@@ -84,11 +84,15 @@ float InputSystem::KeyAxis(KeyCode negative, KeyCode positive, KeyCode negativeA
 
 float InputSystem::Axis(std::string_view name) const {
     if (auto found = _axisOverrides.find(name); found != _axisOverrides.end()) return found->second;
-    if (name == "Horizontal") return KeyAxis(KeyCode::A, KeyCode::D, KeyCode::LeftArrow, KeyCode::RightArrow);
-    if (name == "Vertical") return KeyAxis(KeyCode::S, KeyCode::W, KeyCode::DownArrow, KeyCode::UpArrow);
+    if (name == "Horizontal")
+        return KeysOrStick(KeyAxis(KeyCode::A, KeyCode::D, KeyCode::LeftArrow, KeyCode::RightArrow), ControllerAxis::LeftStickX);
+    if (name == "Vertical")
+        return KeysOrStick(KeyAxis(KeyCode::S, KeyCode::W, KeyCode::DownArrow, KeyCode::UpArrow), ControllerAxis::LeftStickY);
     if (name == "Mouse X") return _mouseDelta.x * kMouseAxisPerPixel;
     if (name == "Mouse Y") return _mouseDelta.y * kMouseAxisPerPixel;
     if (name == "Mouse Scroll Wheel") return _scroll * kScrollAxisPerNotch;
+    for (std::size_t i = 0; i < _controllerAxes.size(); ++i)
+        if (name == ControllerAxisName(static_cast<ControllerAxis>(i))) return _controllerAxes[i];
     if (_warnedAxes.insert(std::string(name)).second) Log::Warning("Input: unknown axis '{}' reads 0", name);
     return 0;
 }

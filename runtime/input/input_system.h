@@ -47,6 +47,8 @@ public:
     void QueueMouseMove(Vec2 position);
     void QueueMouseMotion(Vec2 delta) { _pendingMotion += delta; }
     void QueueScroll(float amount) { _pendingScroll += amount; }
+    // Controller axes read their latest position, with no frame edge.
+    void SetControllerAxis(ControllerAxis axis, float value) { _controllerAxes[static_cast<std::size_t>(axis)] = value; }
     void SetAxis(std::string name, float value) { _axisOverrides[std::move(name)] = value; }
     void ClearAxis(std::string_view name);
     void SetTouchCount(int count) { _touchCount = count; }
@@ -61,6 +63,9 @@ private:
         bool down;
     };
     float KeyAxis(KeyCode negative, KeyCode positive, KeyCode negativeAlt, KeyCode positiveAlt) const;
+    float ControllerAxisValue(ControllerAxis axis) const { return _controllerAxes[static_cast<std::size_t>(axis)]; }
+    // The keys' direction when any is held, else the stick's.
+    float KeysOrStick(float keys, ControllerAxis stick) const { return keys != 0 ? keys : ControllerAxisValue(stick); }
 
     std::array<Switch, static_cast<std::size_t>(KeyCode::Count)> _keys{};
     std::array<Switch, kMouseButtons> _buttons{};
@@ -68,6 +73,7 @@ private:
     Vec2 _pendingPosition{0, 0}, _mousePosition{0, 0};
     Vec2 _pendingMotion{0, 0}, _mouseDelta{0, 0};
     float _pendingScroll = 0, _scroll = 0;
+    std::array<float, static_cast<std::size_t>(ControllerAxis::Count)> _controllerAxes{};
     std::map<std::string, float, std::less<>> _axisOverrides;
     int _touchCount = 0;
     mutable std::set<std::string, std::less<>> _warnedAxes;  // each unknown name is logged once

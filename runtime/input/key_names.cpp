@@ -1,4 +1,4 @@
-// Key names for scripts and for mapping the window library's key names.
+// Key names for scripts, for the desktop's key map and for what a player reads.
 
 #include "platform/input.h"
 
@@ -17,6 +17,8 @@ struct NamedKey {
     KeyCode key;
 };
 
+KeyCode Offset(KeyCode first, int i) { return static_cast<KeyCode>(static_cast<int>(first) + i); }
+
 // Canonical names come first, so KeyName answers them; aliases follow.
 std::vector<NamedKey> BuildNames() {
     std::vector<NamedKey> names = {
@@ -28,13 +30,26 @@ std::vector<NamedKey> BuildNames() {
         {"left ctrl", KeyCode::LeftControl}, {"right ctrl", KeyCode::RightControl},
         {"left alt", KeyCode::LeftAlt}, {"right alt", KeyCode::RightAlt},
         {"up", KeyCode::UpArrow}, {"down", KeyCode::DownArrow}, {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
+        {"-", KeyCode::Minus}, {"=", KeyCode::Equals}, {"[", KeyCode::LeftBracket}, {"]", KeyCode::RightBracket},
+        {"\\", KeyCode::Backslash}, {";", KeyCode::Semicolon}, {"'", KeyCode::Quote}, {"`", KeyCode::BackQuote},
+        {",", KeyCode::Comma}, {".", KeyCode::Period}, {"/", KeyCode::Slash},
+        {"keypad .", KeyCode::KeypadPeriod}, {"keypad /", KeyCode::KeypadDivide}, {"keypad *", KeyCode::KeypadMultiply},
+        {"keypad -", KeyCode::KeypadMinus}, {"keypad +", KeyCode::KeypadPlus}, {"keypad enter", KeyCode::KeypadEnter},
+        {"keypad =", KeyCode::KeypadEquals},
+        {"gamepad a", KeyCode::GamepadA}, {"gamepad b", KeyCode::GamepadB}, {"gamepad x", KeyCode::GamepadX},
+        {"gamepad y", KeyCode::GamepadY}, {"gamepad back", KeyCode::GamepadBack}, {"gamepad guide", KeyCode::GamepadGuide},
+        {"gamepad start", KeyCode::GamepadStart}, {"gamepad left stick", KeyCode::GamepadLeftStick},
+        {"gamepad right stick", KeyCode::GamepadRightStick}, {"gamepad left shoulder", KeyCode::GamepadLeftShoulder},
+        {"gamepad right shoulder", KeyCode::GamepadRightShoulder}, {"gamepad dpad up", KeyCode::GamepadDpadUp},
+        {"gamepad dpad down", KeyCode::GamepadDpadDown}, {"gamepad dpad left", KeyCode::GamepadDpadLeft},
+        {"gamepad dpad right", KeyCode::GamepadDpadRight},
     };
-    for (int i = 0; i < 10; ++i)
-        names.push_back({std::string(1, static_cast<char>('0' + i)), static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i)});
-    for (int i = 0; i < 26; ++i)
-        names.push_back({std::string(1, static_cast<char>('a' + i)), static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i)});
-    for (int i = 0; i < 12; ++i)
-        names.push_back({"f" + std::to_string(i + 1), static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i)});
+    for (int i = 0; i < 10; ++i) {
+        names.push_back({std::string(1, static_cast<char>('0' + i)), Offset(KeyCode::Alpha0, i)});
+        names.push_back({"keypad " + std::to_string(i), Offset(KeyCode::Keypad0, i)});
+    }
+    for (int i = 0; i < 26; ++i) names.push_back({std::string(1, static_cast<char>('a' + i)), Offset(KeyCode::A, i)});
+    for (int i = 0; i < 12; ++i) names.push_back({"f" + std::to_string(i + 1), Offset(KeyCode::F1, i)});
     const std::array<NamedKey, 9> aliases{{
         {"enter", KeyCode::Return}, {"esc", KeyCode::Escape}, {"back", KeyCode::Escape},
         {"left control", KeyCode::LeftControl}, {"right control", KeyCode::RightControl},
@@ -56,6 +71,11 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+std::function<std::string(KeyCode)>& DisplayNames() {
+    static std::function<std::string(KeyCode)> provider;
+    return provider;
+}
+
 }  // namespace
 
 KeyCode KeyCodeFromName(std::string_view name) {
@@ -69,6 +89,24 @@ std::string_view KeyName(KeyCode key) {
     for (const NamedKey& entry : Names())
         if (entry.key == key) return entry.name;
     return {};
+}
+
+std::string KeyDisplayName(KeyCode key) {
+    if (const auto& provider = DisplayNames()) {
+        if (std::string shown = provider(key); !shown.empty()) return shown;
+    }
+    std::string name(KeyName(key));
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+void SetKeyDisplayNames(std::function<std::string(KeyCode)> provider) { DisplayNames() = std::move(provider); }
+
+std::string_view ControllerAxisName(ControllerAxis axis) {
+    static constexpr std::array<std::string_view, static_cast<std::size_t>(ControllerAxis::Count)> names{
+        "Left Stick X", "Left Stick Y", "Right Stick X", "Right Stick Y", "Left Trigger", "Right Trigger"};
+    auto index = static_cast<std::size_t>(axis);
+    return index < names.size() ? names[index] : std::string_view{};
 }
 
 }  // namespace Engine

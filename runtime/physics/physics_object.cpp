@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigidbody.h"
+#include "runtime/physics/joint_system.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <LinearMath/btTransformUtil.h>
@@ -103,6 +104,7 @@ PhysicsObject& PhysicsObject::Of(const btCollisionObject& native) {
 
 PhysicsObject::~PhysicsObject() {
     if (btRigidBody* body = Body()) {
+        ReleaseConstraintsOf(_world, *body);
         _world.removeRigidBody(body);
     } else {
         _world.removeCollisionObject(_native.get());

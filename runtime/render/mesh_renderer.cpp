@@ -8,7 +8,15 @@ namespace Engine {
 
 ZS_REGISTER_COMPONENT(MeshRenderer);
 
-int Renderer::SortingLayerValue() const { return Rendering::SortingLayerValue(SortingLayerName); }
+// The layer's place is looked up only when its name changes.
+int Renderer::SortingLayerValue() const {
+    if (!_layerFound || SortingLayerName != _layerName) {
+        _layerFound = true;
+        _layerName = SortingLayerName;
+        _layerValue = Rendering::SortingLayerValue(SortingLayerName);
+    }
+    return _layerValue;
+}
 
 void Renderer::Fields(FieldVisitor& v) {
     ZS_FIELD(v, SortingLayerName);
@@ -43,7 +51,7 @@ void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
     _mesh = std::move(mesh);
 }
 
-void MeshRenderer::OnEnable() { World::Current().Get<RenderRegistry>().renderers.push_back(this); }
-void MeshRenderer::OnDisable() { std::erase(World::Current().Get<RenderRegistry>().renderers, this); }
+void MeshRenderer::OnEnable() { World::Current().Get<RenderRegistry>().Add(this); }
+void MeshRenderer::OnDisable() { World::Current().Get<RenderRegistry>().Remove(this); }
 
 }  // namespace Engine

@@ -14,12 +14,19 @@ void ParticleBuffer::Advance(float dt) {
 }
 
 int ParticleBuffer::Due(float perSecond, float dt, int limit) {
+    // Those past the limit would be dropped anyway; a huge rate must not overflow the count.
+    float room = static_cast<float>(std::max(limit - Count(), 0));
     _owed += std::max(perSecond, 0.0f) * dt;
+    // An endless rate or step fills the room once; a step or rate that is not
+    // a number (0 × infinity among them) owes nothing. Neither stays owed.
+    if (!std::isfinite(_owed)) {
+        bool endless = _owed > 0;
+        _owed = 0;
+        return endless ? static_cast<int>(room) : 0;
+    }
     // A whole particle short by rounding alone still comes out.
     float whole = std::floor(_owed + 1e-4f);
     _owed = std::max(_owed - whole, 0.0f);
-    // Those past the limit would be dropped anyway; a huge rate must not overflow the count.
-    float room = static_cast<float>(std::max(limit - Count(), 0));
     return static_cast<int>(std::min(whole, room));
 }
 

@@ -100,13 +100,16 @@ void CanvasGroup::Fields(FieldVisitor& v) {
 }
 
 GroupState CanvasGroup::Apply(GroupState above, const GameObject& object) {
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) continue;
-        if (group->IgnoreParentGroups) above = GroupState{};
-        above.alpha *= std::clamp(group->Alpha, 0.0f, 1.0f);
-        above.interactable = above.interactable && group->Interactable;
-        above.blocksRaycasts = above.blocksRaycasts && group->BlocksRaycasts;
-    }
+    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) above = Apply(above, *group);
+    return above;
+}
+
+GroupState CanvasGroup::Apply(GroupState above, const CanvasGroup& group) {
+    if (!group.Enabled()) return above;
+    if (group.IgnoreParentGroups) above = GroupState{};
+    above.alpha *= std::clamp(group.Alpha, 0.0f, 1.0f);
+    above.interactable = above.interactable && group.Interactable;
+    above.blocksRaycasts = above.blocksRaycasts && group.BlocksRaycasts;
     return above;
 }
 

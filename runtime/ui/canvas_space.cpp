@@ -97,4 +97,12 @@ bool QuadContains(const std::array<Vec2, 4>& corners, Vec2 point) {
     return true;
 }
 
+std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& rect) {
+    if (!clip) return rect;
+    float xMin = std::max(clip->XMin(), rect.XMin()), yMin = std::max(clip->YMin(), rect.YMin());
+    float xMax = std::max(xMin, std::min(clip->XMax(), rect.XMax()));
+    float yMax = std::max(yMin, std::min(clip->YMax(), rect.YMax()));
+    return Rect::MinMax(xMin, yMin, xMax, yMax);
+}
+
 }  // namespace Engine::CanvasSpace

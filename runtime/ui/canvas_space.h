@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 
 #include <array>
+#include <optional>
 
 namespace Engine::CanvasSpace {
 
@@ -27,5 +28,7 @@ Vec2 ToScreen(const GameObject& object, const Vec3& canvasPoint);
 std::array<Vec2, 4> ScreenCorners(const GameObject& object, const Rect& local);
 Rect Bounds(const std::array<Vec2, 4>& corners);
 bool QuadContains(const std::array<Vec2, 4>& corners, Vec2 point);
+// A clip narrowed by a rectangle (the rectangle itself when there is no clip yet).
+std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& rect);
 
 }  // namespace Engine::CanvasSpace

@@ -4,7 +4,7 @@
 #include "platform/input.h"
 #include "platform/ui/selectable.h"
 #include "runtime/ui/execute_events.h"
-#include "runtime/ui/ui_raycast.h"
+#include "runtime/ui/ui_system.h"
 
 #include <algorithm>
 
@@ -16,8 +16,9 @@ constexpr float kDefaultDragThreshold = 10;
 using namespace ExecuteEvents;
 
 GameObject* TopHit(Vec2 position) {
-    std::vector<RaycastResult> hits = UiRaycastAll(position);
-    return hits.empty() ? nullptr : hits.front().gameObject;
+    UiSystem& ui = UiSystem::Current();
+    ui.Refresh();
+    return ui.TopHit(position);
 }
 
 float DragThreshold() {
@@ -48,10 +49,24 @@ PointerEventData PointerInput::Data(Vec2 position) const {
     return data;
 }
 
+// The walk is the costly part of a frame's pointer work, so it runs again
+// only when the pointer moved or the UI was laid out or rebuilt since.
+GameObject* PointerInput::CachedTopHit(Vec2 position) {
+    UiSystem& ui = UiSystem::Current();
+    ui.Refresh();
+    if (!_hitKnown || position != _hitPosition || ui.Generation() != _hitGeneration) {
+        _hit = ui.TopHit(position);
+        _hitPosition = position;
+        _hitGeneration = ui.Generation();
+        _hitKnown = true;
+    }
+    return _hit.Get();
+}
+
 void PointerInput::Process() {
     Vec2 position = Vec2(Input::MousePosition());
     _delta = Input::MousePositionDelta();
-    GameObject* top = TopHit(position);
+    GameObject* top = CachedTopHit(position);
     UpdateHover(top, position);
     if (Input::GetMouseButtonDown(0)) Press(top, position);
     if (_pressing && Input::GetMouseButton(0)) Drag(position, _delta);
@@ -69,6 +84,10 @@ GameObject* PointerInput::Click(Vec2 screenPoint) {
 // Exits go to objects no longer under the pointer (deepest first), enters
 // to the newly covered ones (outermost first).
 void PointerInput::UpdateHover(GameObject* top, Vec2 position) {
+    std::uint64_t generation = UiSystem::Current().Generation();
+    GameObject* hoveredTop = _hovered.empty() ? nullptr : _hovered.front().Get();
+    if (top == hoveredTop && generation == _hoverGeneration && (top || _hovered.empty())) return;
+    _hoverGeneration = generation;
     std::vector<Ref<GameObject>> now;
     for (GameObject* at = top; at; at = at->Parent()) now.emplace_back(at);
     auto contains = [](const std::vector<Ref<GameObject>>& list, GameObject* object) {

@@ -5,6 +5,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/event_system.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -22,6 +23,7 @@ public:
 
 private:
     PointerEventData Data(Vec2 position) const;
+    GameObject* CachedTopHit(Vec2 position);
     void UpdateHover(GameObject* top, Vec2 position);
     void Press(GameObject* top, Vec2 position);
     void Drag(Vec2 position, Vec2 delta);
@@ -38,6 +40,12 @@ private:
     bool _pressing = false;
     bool _dragging = false;
     bool _eligibleForClick = false;
+    // The last walk's answer, good while neither the pointer nor the UI moves.
+    Ref<GameObject> _hit;
+    Vec2 _hitPosition{0, 0};
+    std::uint64_t _hitGeneration = 0;
+    bool _hitKnown = false;
+    std::uint64_t _hoverGeneration = 0;  // the UI's when the hovered chain was found
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "platform/engine/registry.h"
 #include "platform/ui/canvas.h"
 #include "runtime/ui/canvas_space.h"
+#include "runtime/ui/ui_system.h"
 
 namespace Engine {
 
@@ -20,6 +21,7 @@ void RectTransform::Fields(FieldVisitor& v) {
 // Layout groups set these every frame; unchanged values cost nothing.
 void RectTransform::SetLayoutValue(Vec2& field, Vec2 value) {
     if (value == field) return;
+    UiSystem::NoteLayoutChange();
     AdoptTransformChanges();
     field = value;
     SyncSubtree();
@@ -32,6 +34,7 @@ void RectTransform::SetSizeDelta(Vec2 value) { SetLayoutValue(_sizeDelta, value)
 
 // An explicit position wins over one written to the Transform before it.
 void RectTransform::SetAnchoredPosition(Vec2 value) {
+    if (value != _anchoredPosition) UiSystem::NoteLayoutChange();
     _anchoredPosition = value;
     WriteTransform();
 }

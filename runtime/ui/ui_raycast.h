@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-// Lays the UI out first. A graphic counts when it is enabled, a ray cast
+// Lays out what changed first. A graphic counts when it is enabled, a ray cast
 // target, under no canvas group that stops ray casts, inside its masks and
 // under the point.
 std::vector<RaycastResult> UiRaycastAll(Vec2 screenPoint);

@@ -1,12 +1,13 @@
 #include "runtime/ui/ui_system.h"
 
+#include "platform/camera.h"
 #include "platform/engine/game_object.h"
 #include "platform/log.h"
-#include "platform/ui/layout_group.h"
-#include "platform/ui/rect_transform.h"
 #include "runtime/input/input_system.h"
 #include "runtime/ui/canvas_space.h"
-#include "runtime/ui/ui_walk.h"
+#include "runtime/ui/ui_draw_items.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 
@@ -25,10 +26,40 @@ void ApplyScaler(Canvas& canvas) {
     }
 }
 
-void LayOut(const UiNode& node) {
-    if (auto* rect = node.object.GetComponent<RectTransform>()) rect->SyncTransform();
-    for (LayoutGroup* group : node.object.GetComponents<LayoutGroup>())
-        if (group->Enabled()) group->ApplyLayout();
+Mat4 LocalMatrix(const Transform& transform) {
+    Mat4 m = glm::translate(Mat4(1), transform.LocalPosition()) * glm::mat4_cast(transform.LocalRotation());
+    return glm::scale(m, transform.LocalScale());
+}
+
+bool Moved(const UiTreeNode& node) {
+    const Transform& transform = node.object->GetTransform();
+    return transform.LocalPosition() != node.localPosition || transform.LocalRotation() != node.localRotation ||
+           transform.LocalScale() != node.localScale;
+}
+
+// Positions synced and layout groups applied, parents first.
+void SyncNodes(UiTree& tree) {
+    for (UiTreeNode& node : tree.Nodes()) {
+        if (node.rect) node.rect->SyncTransform();
+        for (std::uint32_t i = 0; i < node.layouts.count; ++i)
+            if (LayoutGroup* group = tree.Layout(node.layouts.first + i); group->Enabled()) group->ApplyLayout();
+    }
+}
+
+// What the passes of the frame read instead of walking up the parents.
+void PlaceNodes(UiTree& tree) {
+    auto& nodes = tree.Nodes();
+    for (UiTreeNode& node : nodes) {
+        const Transform& transform = node.object->GetTransform();
+        node.localPosition = transform.LocalPosition();
+        node.localRotation = transform.LocalRotation();
+        node.localScale = transform.LocalScale();
+        const UiTreeNode* parent = node.parent >= 0 ? &nodes[static_cast<std::size_t>(node.parent)] : nullptr;
+        node.toCanvas = parent ? parent->toCanvas * LocalMatrix(transform) : CanvasSpace::ObjectToCanvasSpace(*node.object);
+        node.localRect = node.rect ? node.rect->Rect() : Rect{};
+        node.clip = parent ? parent->clip : std::nullopt;
+        if (node.mask && node.mask->Enabled() && node.rect) node.clip = CanvasSpace::Intersect(node.clip, node.rect->ScreenRect());
+    }
 }
 
 }  // namespace
@@ -38,31 +69,112 @@ UiSystem::UiSystem() { World::Current().Get<InputSystem>(); }
 
 UiSystem& UiSystem::Current() { return World::Current().Get<UiSystem>(); }
 
-// The pointer's ray cast lays the UI out first.
 void UiSystem::BeginFrame() { _pointer.Process(); }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
     auto at = std::lower_bound(_canvases.begin(), _canvases.end(), &canvas,
                                [](const Canvas* a, const Canvas* b) { return a->CreationIndex() < b->CreationIndex(); });
     if (at == _canvases.end() || *at != &canvas) _canvases.insert(at, &canvas);
+    _canvasesChanged = true;
 }
 
-std::vector<Canvas*> UiSystem::RootCanvasesInDrawOrder() const {
-    std::vector<Canvas*> roots;
-    std::copy_if(_canvases.begin(), _canvases.end(), std::back_inserter(roots), [](Canvas* c) { return c->IsRootCanvas(); });
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        if (KindRank(*a) != KindRank(*b)) return KindRank(*a) < KindRank(*b);
-        return a->SortingOrder < b->SortingOrder;
-    });
-    return roots;
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(_canvases, &canvas);
+    _canvasesChanged = true;
 }
 
-void UiSystem::Refresh() {
-    for (Canvas* canvas : RootCanvasesInDrawOrder()) {
-        ApplyScaler(*canvas);
-        if (canvas->IsScreenSpace()) CanvasSpace::PlaceCanvasTransform(*canvas);
-        WalkCanvas(*canvas, LayOut);
+bool UiSystem::TreesMatch() const {
+    return !_canvasesChanged && std::all_of(_trees.begin(), _trees.end(), [](const UiTree& tree) { return tree.Matches(); });
+}
+
+// A canvas moved under another, or out from under one, changes some tree's
+// shape, so the roots are only looked for again when a tree no longer matches.
+void UiSystem::RebuildTrees() {
+    std::size_t count = 0;
+    for (Canvas* canvas : _canvases) {
+        if (!canvas->IsRootCanvas()) continue;
+        if (count == _trees.size()) _trees.emplace_back();
+        _trees[count].SetRoot(*canvas);
+        _trees[count].laidOutScale = 0;
+        _trees[count].laidOutRank = -1;  // sorted again
+        _trees[count++].Build();
     }
+    _trees.resize(count);
+    _canvasesChanged = false;
+    ++_generation;
+}
+
+// By kind, then sorting order; creation order breaks ties.
+void UiSystem::SortTrees() {
+    bool keysChanged = std::any_of(_trees.begin(), _trees.end(), [](const UiTree& tree) {
+        return tree.laidOutRank != KindRank(tree.Root()) || tree.laidOutOrder != tree.Root().SortingOrder;
+    });
+    if (!keysChanged) return;
+    for (UiTree& tree : _trees) {
+        tree.laidOutRank = KindRank(tree.Root());
+        tree.laidOutOrder = tree.Root().SortingOrder;
+    }
+    std::sort(_trees.begin(), _trees.end(), [](const UiTree& a, const UiTree& b) {
+        if (a.laidOutRank != b.laidOutRank) return a.laidOutRank < b.laidOutRank;
+        if (a.laidOutOrder != b.laidOutOrder) return a.laidOutOrder < b.laidOutOrder;
+        return a.Root().CreationIndex() < b.Root().CreationIndex();
+    });
+    ++_generation;
+}
+
+bool UiSystem::NeedsLayout(const UiTree& tree) const {
+    const Canvas& canvas = tree.Root();
+    if (!canvas.IsScreenSpace() || canvas.RenderMode != tree.laidOutMode || canvas.ScaleFactor != tree.laidOutScale)
+        return true;
+    if (_laidOutVersion != s_layoutVersion || _laidOutWidth != Screen::Width() || _laidOutHeight != Screen::Height())
+        return true;
+    return std::any_of(tree.Nodes().begin(), tree.Nodes().end(), Moved);
+}
+
+void UiSystem::LayOut(UiTree& tree) {
+    Canvas& canvas = tree.Root();
+    if (canvas.IsScreenSpace()) CanvasSpace::PlaceCanvasTransform(canvas);
+    SyncNodes(tree);
+    PlaceNodes(tree);
+    tree.laidOutScale = canvas.ScaleFactor;
+    tree.laidOutMode = canvas.RenderMode;
+    ++_generation;
+}
+
+void UiSystem::Refresh(bool force) {
+    if (!TreesMatch()) {
+        RebuildTrees();
+        force = true;
+    }
+    SortTrees();
+    for (UiTree& tree : _trees) ApplyScaler(tree.Root());
+    for (UiTree& tree : _trees)
+        if (force || NeedsLayout(tree)) LayOut(tree);
+    _laidOutVersion = s_layoutVersion;
+    _laidOutWidth = Screen::Width();
+    _laidOutHeight = Screen::Height();
+    for (UiTree& tree : _trees) tree.UpdateGroups();
+}
+
+const std::vector<UiTree>& UiSystem::Trees() {
+    Refresh();
+    return _trees;
+}
+
+GameObject* UiSystem::TopHit(Vec2 screenPoint) {
+    GameObject* top = nullptr;
+    VisitHits(screenPoint, [&](GameObject& object, Graphic&, Canvas&) {
+        top = &object;
+        return false;
+    });
+    return top;
+}
+
+const std::vector<UiCanvasDraw>& UiSystem::DrawList() {
+    Refresh();
+    if (_drawList.size() != _trees.size()) _drawList.resize(_trees.size());
+    for (std::size_t i = 0; i < _trees.size(); ++i) UiDrawItems::Collect(_trees[i], _drawList[i]);
+    return _drawList;
 }
 
 }  // namespace Engine

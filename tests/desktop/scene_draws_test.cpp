@@ -17,7 +17,8 @@ TEST(SceneDrawsTest, ParticlesWithNoLifetimeDrawSeeThrough) {
     world.Step(0.1f);
     ASSERT_GT(system->ParticleCount(), 0);
     Engine::Mesh quad;
-    Desktop::ViewDraws draws = Desktop::CollectDraws(Desktop::CameraView{}, quad);
+    Desktop::ViewDraws draws;
+    Desktop::CollectDraws(Desktop::CameraView{}, quad, draws);
     ASSERT_FALSE(draws.transparent.empty());
     for (const Desktop::DrawEntry& entry : draws.transparent) EXPECT_EQ(entry.color.a, 0);
 }

@@ -3,11 +3,15 @@
 
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/gui.h"
 #include "platform/input.h"
+#include "platform/ui.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 using namespace Engine;
 
@@ -78,6 +82,52 @@ TEST_F(SandboxSceneTest, AgentWalksAroundTheObstacleThroughTheTriggerToTheTarget
                          << agent->GetTransform().Position().z;
     EXPECT_EQ(triggerEntries, 1);
     EXPECT_TRUE(chimed);
+}
+
+}  // namespace
+
+namespace {
+
+Rect Bounds(const std::array<Vec2, 4>& corners) {
+    Vec2 low = corners[0], high = corners[0];
+    for (const Vec2& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    return Rect::MinMax(low.x, low.y, high.x, high.y);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax();
+}
+
+// The button, the run counter and the arrow scale with the window from the
+// 1280 × 720 layout, and stay apart in a small and in a tall window.
+TEST_F(SandboxSceneTest, ButtonCounterAndArrowKeepTheirShapeApartAtAnyWindowSize) {
+    for (Vec2 size : {Vec2{1280, 720}, Vec2{800, 450}, Vec2{400, 690}}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        world.Step(kFrame);
+        Rect button = GameObject::Find("Start Button")->GetComponent<RectTransform>()->ScreenRect();
+        Rect counter = GameObject::Find("Runs")->GetComponent<RectTransform>()->ScreenRect();
+        std::vector<Rect> arrow;  // its picture and caption, y up like the others
+        for (const GuiDrawItem& item : GUI::DrawList()) {
+            Rect onScreen = Bounds(item.ScreenCorners());
+            arrow.push_back({onScreen.x, size.y - onScreen.YMax(), onScreen.width, onScreen.height});
+        }
+        ASSERT_EQ(arrow.size(), 2u);
+        EXPECT_NEAR(button.width / button.height, 280.0f / 72.0f, 1e-3f) << size.x;
+        EXPECT_NEAR(counter.width / counter.height, 240.0f / 40.0f, 1e-3f) << size.x;
+        EXPECT_NEAR(arrow[0].width / arrow[0].height, 1.0f, 0.5f) << size.x;  // turned, so a little wider
+        std::vector<Rect> all{button, counter, arrow[0], arrow[1]};
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_TRUE(all[i].XMin() >= 0 && all[i].YMin() >= 0 && all[i].XMax() <= size.x && all[i].YMax() <= size.y)
+                << "element " << i << " leaves the " << size.x << " x " << size.y << " window";
+            for (std::size_t j = i + 1; j < all.size(); ++j) {
+                if (i == 2 && j == 3) continue;  // the arrow's caption sits under it
+                EXPECT_FALSE(Overlap(all[i], all[j])) << i << " and " << j << " at " << size.x;
+            }
+        }
+    }
 }
 
 }  // namespace

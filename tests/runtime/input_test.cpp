@@ -151,13 +151,40 @@ TEST(KeyNames, ScriptAndWindowNamesMapToCodes) {
     for (Case c : {Case{"escape", KeyCode::Escape}, Case{"Space", KeyCode::Space}, Case{"w", KeyCode::W},
                    Case{"W", KeyCode::W}, Case{"7", KeyCode::Alpha7}, Case{"left shift", KeyCode::LeftShift},
                    Case{"Left Ctrl", KeyCode::LeftControl}, Case{"up", KeyCode::UpArrow}, Case{"F12", KeyCode::F12},
-                   Case{"Return", KeyCode::Return}, Case{"enter", KeyCode::Return}, Case{"shift", KeyCode::None}}) {
+                   Case{"Return", KeyCode::Return}, Case{"enter", KeyCode::Return}, Case{"shift", KeyCode::None},
+                   Case{"Keypad 7", KeyCode::Keypad7}, Case{"keypad enter", KeyCode::KeypadEnter}, Case{"/", KeyCode::Slash},
+                   Case{"gamepad a", KeyCode::GamepadA}, Case{"Gamepad Dpad Up", KeyCode::GamepadDpadUp}}) {
         EXPECT_EQ(KeyCodeFromName(c.name), c.key) << c.name;
     }
     for (int i = 1; i < static_cast<int>(KeyCode::Count); ++i) {
         auto key = static_cast<KeyCode>(i);
         EXPECT_EQ(KeyCodeFromName(KeyName(key)), key) << i;
     }
+}
+
+TEST(KeyNames, DisplayNamesComeFromTheLayoutElseTheKeyName) {
+    EXPECT_EQ(KeyDisplayName(KeyCode::W), "W");
+    EXPECT_EQ(KeyDisplayName(KeyCode::LeftShift), "Left shift");
+    SetKeyDisplayNames([](KeyCode key) { return key == KeyCode::W ? std::string("Z") : std::string(); });
+    EXPECT_EQ(KeyDisplayName(KeyCode::W), "Z");      // an AZERTY keyboard prints Z there
+    EXPECT_EQ(KeyDisplayName(KeyCode::Space), "Space");  // the layout does not know it
+    SetKeyDisplayNames({});
+    EXPECT_EQ(KeyDisplayName(KeyCode::W), "W");
+}
+
+TEST_F(InputTest, ControllerAxesReadByNameAndStickMovesWhenNoKeyIsHeld) {
+    Input::FeedControllerAxis(ControllerAxis::LeftStickX, -0.5f);
+    Input::FeedControllerAxis(ControllerAxis::RightTrigger, 0.75f);
+    world.Step(0.02f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Left Stick X"), -0.5f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Right Trigger"), 0.75f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.5f);
+    Input::FeedKeyEvent(KeyCode::D, true);  // a held key wins over the stick
+    world.Step(0.02f);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 1);
+    Input::FeedKeyEvent(KeyCode::GamepadA, true);
+    world.Step(0.02f);
+    EXPECT_TRUE(Input::GetKeyDown("gamepad a"));
 }
 
 }  // namespace

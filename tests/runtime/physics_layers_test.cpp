@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, LayerNames,
                                            LayerName{"GradientLayer", 7}, LayerName{"World_Collision", 10},
                                            LayerName{"Player", 11}, LayerName{"NPCs", 13},
                                            LayerName{"LeanCollider", 20}),
-                         [](const auto& info) { return std::to_string(info.param.layer); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsLayers, UnknownNamesAndLayers) {
     EXPECT_EQ(Layers::NameToLayer("Zombies"), -1);

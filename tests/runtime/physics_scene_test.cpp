@@ -13,7 +13,7 @@ class PhysicsScene : public ::testing::Test {
 protected:
     PhysicsScene() {
         Resources::SetContentDir(ZS_TEST_DATA_DIR "/content");
-        SceneManager::SetSceneList({"PhysicsYard", "Beta"});
+        SceneManager::SetSceneList({"PhysicsYard", "Beta", "JointYard"});
     }
     ~PhysicsScene() override { Resources::SetContentDir({}); }
     World world;
@@ -35,6 +35,25 @@ TEST_F(PhysicsScene, SceneFileMakesCollidersAndBodiesWithTheirSettings) {
 
     for (int i = 0; i < 100; ++i) world.Step(0.02f);
     EXPECT_NEAR(crate->GetTransform().Position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsScene, SceneFileJoinsBodiesWithTheJointsSettings) {
+    ASSERT_TRUE(world.OpenScene("JointYard"));
+    auto* hinge = GameObject::Find("door")->GetComponent<HingeJoint>();
+    ASSERT_NE(hinge, nullptr);
+    EXPECT_EQ(hinge->ConnectedBody.Get(), GameObject::Find("post")->GetComponent<Rigidbody>());
+    EXPECT_TRUE(hinge->UseLimits);
+    EXPECT_EQ(hinge->MaxAngle, 80);
+    EXPECT_EQ(hinge->BreakForce, 5000);
+    auto* cone = GameObject::Find("lamp")->GetComponent<ConeTwistJoint>();
+    ASSERT_NE(cone, nullptr);
+    EXPECT_FALSE(cone->ConnectedBody) << "held to the world";
+    EXPECT_EQ(cone->SwingSpan, 30);
+
+    for (int i = 0; i < 100; ++i) world.Step(0.02f);
+    EXPECT_TRUE(hinge->IsConnected());
+    EXPECT_NEAR(GameObject::Find("door")->GetTransform().Position().y, 1, 0.05f) << "the door hangs on its hinge";
+    EXPECT_NEAR(GameObject::Find("lamp")->GetTransform().Position().y, 3, 0.05f) << "the lamp hangs from its hook";
 }
 
 TEST_F(PhysicsScene, LeavingTheSceneLetsGoOfEveryBulletObject) {

@@ -1,7 +1,6 @@
 // Scripts that play the game's own level scenes through the level manager.
 
 #include "tests/sim/script_start_fixture.h"
-#include "tests/support/log_capture.h"
 
 #include <string>
 
@@ -58,7 +57,6 @@ TEST_F(LevelScriptTest, PausedResumedAndLostLevelIsCountedAndTheTimeScaleComesBa
 }
 
 TEST_F(LevelScriptTest, TheLevelClockCountsScaledSecondsAndStopsAtTheEnd) {
-    LogCapture log;
     Run run = Start(
         "goto Level3\n"
         "frames 15\n"
@@ -70,10 +68,11 @@ TEST_F(LevelScriptTest, TheLevelClockCountsScaledSecondsAndStopsAtTheEnd) {
         "level gameover won 0.5\n"
         "seconds 1\n"
         "level\n"
+        "label Won\n"
         "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("level SecondsRunning 2.00\n"), std::string::npos) << run.out;
-    EXPECT_TRUE(log.Mentions("Level won: no game-over screen to show"));
+    EXPECT_NE(run.out.find("任务完成\n"), std::string::npos) << "the level's game-over screen shows the win";
 }
 
 TEST_F(LevelScriptTest, BadLevelCommandsStopTheScript) {

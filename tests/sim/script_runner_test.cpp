@@ -1,3 +1,5 @@
+#include "apps/sim/script_command.h"
+#include "apps/sim/sim_options.h"
 #include "apps/sim/simulator.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
@@ -11,8 +13,11 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,6 +127,51 @@ TEST_F(ScriptTest, ClickFindsAButtonByPathAndPressesIt) {
     EXPECT_EQ(Run("click Canvas/Panel/Nothing\n", options).code, 1);
 }
 
+TEST_F(ScriptTest, QuotedWordsNameObjectsWithSpacesForClickAndLabel) {
+    SimOptions options;
+    options.scene = "Buttons";
+    Outcome outcome = Run("click \"Canvas/Panel/Start Button\"\nlabel \"Canvas/Panel/Start Button/Label\"  # a comment\n"
+                          "dump Clicks\n",
+                          options);
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(outcome.out.substr(0, 3), "Go\n");
+    EXPECT_NE(outcome.out.find("\"Count\": 1"), std::string::npos) << outcome.out;
+    EXPECT_EQ(Run("label Canvas/Panel/Nothing\n", options).code, 1);
+}
+
+TEST(ScriptLineTest, WordsSplitAtBlanksOutsideQuotes) {
+    struct Case {
+        const char* raw;
+        std::vector<std::string> words;
+        std::string restFromFirst;
+    };
+    const Case cases[] = {
+        {"click \"Canvas/Start Button\"", {"click", "Canvas/Start Button"}, "Canvas/Start Button"},
+        {"  call  obj Say hello  there ", {"call", "obj", "Say", "hello", "there"}, "obj Say hello  there"},
+        {"say \"a \\\"quoted\\\" \\\\ word\"", {"say", "a \"quoted\" \\ word"}, "a \"quoted\" \\ word"},
+        {"say \"a # b\" # comment", {"say", "a # b"}, "a # b"},
+        {"say \"\"", {"say", ""}, ""},
+        {"# only a comment", {}, ""},
+    };
+    for (const Case& c : cases) {
+        std::optional<ScriptLine> line = ParseScriptLine(1, c.raw);
+        ASSERT_TRUE(line) << c.raw;
+        EXPECT_EQ(line->words, c.words) << c.raw;
+        EXPECT_EQ(line->Rest(1), c.restFromFirst) << c.raw;
+    }
+    EXPECT_FALSE(ParseScriptLine(1, "click \"Canvas/Start"));
+}
+
+TEST_F(ScriptTest, HelpListsTheOptionsWithDefaultsAndEveryCommand) {
+    Outcome outcome = Run("help\n");
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, SimUsage());
+    for (const char* expected : {"--dt SECONDS", "(default: 1/60)", "--seed N", "(default: 1)"})
+        EXPECT_NE(outcome.out.find(expected), std::string::npos) << expected;
+    for (const SimCommand* command : SimCommands::All())
+        EXPECT_NE(outcome.out.find("\n  " + command->name), std::string::npos) << command->name;
+}
+
 TEST_F(ScriptTest, PrefsAreSortedAndTyped) {
     Outcome outcome = Run("set-pref b float 0.1\nset-pref a string two words\nset-pref c int -3\nprefs\n");
     EXPECT_EQ(outcome.code, 0) << outcome.err;
@@ -143,7 +193,12 @@ TEST_F(ScriptTest, BadLinesStopWithExitTwoAndFailedExpectationsWithOne) {
         {"hold space nan\n", 2, "seconds must be"},
         {"set-pref K bool 1\n", 2, "int, float or string"},
         {"set-pref K int 99999999999\n", 2, "32-bit"},
-        {"load Nowhere\n", 2, "unknown scene"},
+        {"load Nowhere\n", 2, "unknown scene 'Nowhere' (known: Alpha, Beta, Broken, Buttons)"},
+        {"load Alpah\n", 2, "(did you mean: Alpha?)"},
+        {"key escpe\n", 2, "unknown key 'escpe' (did you mean: escape"},
+        {"axis Horizontl 1\n", 2, "unknown axis 'Horizontl' (did you mean: Horizontal?)"},
+        {"axis Fly off\n", 2, "(known: Horizontal, Vertical, Mouse X, Mouse Y, Mouse Scroll Wheel)"},
+        {"click \"Canvas/Panel\n", 2, "a quote is left open"},
         {"expect-scene Beta\n", 1, "active is 'Alpha'"},
         {"call ghost Add\n", 1, "no object named 'ghost'"},
         {"call counter Jump\n", 1, "no operation 'Jump'"},
@@ -161,6 +216,40 @@ TEST_F(ScriptTest, SceneOptionOpensAnotherScene) {
     EXPECT_EQ(Run("expect-scene Beta\n", options).code, 0);
 }
 
+TEST(SimOptionsTest, BadOptionsAndValuesGiveOneLineNamingTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* line;  // what goes to standard error, empty for a good parse
+    };
+    const Case cases[] = {
+        {{"--frames", "abc"}, "zombie-sim: --frames: not a number\n"},
+        {{"--frames", "1.5"}, "zombie-sim: --frames: must be a whole number >= 0\n"},
+        {{"--seed", "-1"}, "zombie-sim: --seed: must be a whole number from 0 to 18446744073709551615\n"},
+        {{"--seed"}, "zombie-sim: --seed: needs a value\n"},
+        {{"--dt", "nan"}, "zombie-sim: --dt: not a number\n"},
+        {{"--dt", "1e308"}, "zombie-sim: --dt: must be seconds above 0 and at most 1\n"},
+        {{"--dt", "0"}, "zombie-sim: --dt: must be seconds above 0 and at most 1\n"},
+        {{"--dt", "1e-50"}, "zombie-sim: --dt: must be seconds above 0 and at most 1\n"},
+        {{"--fast"}, "zombie-sim: --fast: unknown option (options: --data-dir, --seed, --dt, --scene, --frames, --script, --help)\n"},
+        {{"Sandbox"}, "zombie-sim: Sandbox: unexpected argument (options take their value after the name, as --scene NAME)\n"},
+        {{"--dt=1", "--seed", "7", "--seed", "8", "--frames", "0"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"zombie-sim"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        SimOptions options;
+        std::ostringstream out, err;
+        auto code = ParseSimOptions(static_cast<int>(argv.size()), argv.data(), options, out, err);
+        EXPECT_EQ(err.str(), c.line) << args[1];
+        EXPECT_EQ(code, *c.line ? std::optional<int>(2) : std::nullopt) << args[1];
+        if (!*c.line) {
+            EXPECT_EQ(options.seed, 8u);
+        }
+    }
+}
+
 // The real binary: a value saved in one run is there in the next.
 TEST(SimBinary, SavedPreferencesSurviveARestart) {
     TempDir data;
@@ -175,12 +264,64 @@ TEST(SimBinary, SavedPreferencesSurviveARestart) {
     EXPECT_NE(out.find("A\tint\t7\n"), std::string::npos) << out;
 }
 
+// Runs a shell command line; answers its exit code and what it printed.
+std::pair<int, std::string> Shell(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    std::string out;
+    char buffer[256];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    int status = pipe ? pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
 TEST(SimBinary, AnUnknownFirstSceneExitsWithTwo) {
     TempDir data;
     std::string sim = std::string(ZS_SIM_BINARY) + " --data-dir " + data.Path().string();
-    int status = std::system((sim + " --scene NoSuchScene --frames 1 2>/dev/null").c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
+    auto [code, out] = Shell(sim + " --scene NoSuchScene --frames 1");
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(out.find("zombie-sim: --scene: unknown scene 'NoSuchScene'"), std::string::npos) << out;
+}
+
+// Without --frames or --script a piped script runs; at a terminal (given by
+// script(1)) the usage is printed instead of waiting for typing.
+TEST(SimBinary, WithNothingToRunReadsAPipeOrStopsAtATerminal) {
+    TempDir data;
+    std::string sim = std::string(ZS_SIM_BINARY) + " --data-dir " + data.Path().string();
+    auto [piped, printed] = Shell("printf 'set-pref A int 3\\nprefs\\nquit\\n' | " + sim);
+    EXPECT_EQ(piped, 0) << printed;
+    EXPECT_NE(printed.find("A\tint\t3\n"), std::string::npos) << printed;
+    auto [atTerminal, usage] = Shell("timeout 20 script -qec '" + sim + "' /dev/null");
+    EXPECT_EQ(atTerminal, 2) << usage;
+    EXPECT_NE(usage.find("--frames N"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("zombie-sim: nothing to run"), std::string::npos) << usage;
+}
+
+TEST(SimBinary, TheFontOverrideIsTakenAndABadOneFallsBackToFontconfig) {
+    TempDir data;
+    std::string sim = std::string(ZS_SIM_BINARY) + " --data-dir " + data.Path().string() + " --frames 1";
+    auto [code, out] = Shell("ZOMBIE_FONT=/nowhere/font.ttf " + sim);
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("$ZOMBIE_FONT=/nowhere/font.ttf cannot be used; looking through fontconfig"), std::string::npos)
+        << out;
+    std::size_t found = out.find("Fonts: /");
+    if (found == std::string::npos) GTEST_SKIP() << "fontconfig knows no font with Chinese glyphs here";
+    std::string file = out.substr(found + 7, out.find(" (face", found) - found - 7);
+    auto [overridden, log] = Shell("ZOMBIE_FONT='" + file + "' " + sim);
+    EXPECT_EQ(overridden, 0) << log;
+    EXPECT_NE(log.find("Fonts: " + file + " (face 0, from $ZOMBIE_FONT)"), std::string::npos) << log;
+}
+
+TEST(SimBinary, AMissingOrBrokenSceneListIsAnErrorWithExitTwo) {
+    for (const char* list : {"", "[\"Alpha\",", "{}"}) {
+        TempDir content;
+        std::filesystem::create_directories(content.Path() / "Scenes");
+        if (*list) std::ofstream(content.Path() / "Scenes" / "SceneList.json") << list;
+        std::string sim = "ZOMBIE_CONTENT_DIR=" + content.Path().string() + " " + ZS_SIM_BINARY + " --data-dir " +
+                          content.Path().string() + " --frames 1";
+        auto [code, out] = Shell(sim);
+        EXPECT_EQ(code, 2) << list;
+        EXPECT_NE(out.find("SceneList.json: the scene list is missing, broken or empty"), std::string::npos) << out;
+    }
 }
 
 }  // namespace

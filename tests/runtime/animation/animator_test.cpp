@@ -244,7 +244,12 @@ INSTANTIATE_TEST_SUITE_P(
                       true, "does not fit"},
         BadController{R"({"States": [{"Name": "A", "Behaviours": [{"type": "NoSuchThing"}]}]})", true,
                       "unknown behaviour 'NoSuchThing'"},
-        BadController{R"({"States": [{"Name": "A", "Length": 0}]})", true, "not positive"}));
+        BadController{R"({"States": [{"Name": "A", "Length": 0}]})", true, "not positive"}),
+    [](const auto& info) {
+        return std::string(std::array{"NotJson", "NoStates", "UnknownDefaultState", "TransitionToUnknownState",
+                                      "UnknownParameterType", "ConditionModeDoesNotFitType", "UnknownBehaviour",
+                                      "ZeroLength"}[info.index]);
+    });
 
 TEST_F(AnimatorTest, ControllerTransitionFaultLeavesTheRestWorking) {
     LogCapture log;

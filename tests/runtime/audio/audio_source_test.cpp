@@ -61,7 +61,10 @@ TEST_P(AudioPlayTime, PlayingEndsAfterLengthOverPitchInRealTime) {
 
 INSTANTIATE_TEST_SUITE_P(Table, AudioPlayTime,
                          ::testing::Values(PlayTime{1, 1, 1}, PlayTime{0, 1, 1}, PlayTime{0.25f, 1, 1},
-                                           PlayTime{1, 2, 0.5f}, PlayTime{0, -2, 0.5f}));
+                                           PlayTime{1, 2, 0.5f}, PlayTime{0, -2, 0.5f}),
+                         [](const auto& info) {
+                             return std::string(std::array{"Normal", "Paused", "SlowMotion", "HighPitch", "PausedNegativePitch"}[info.index]);
+                         });
 
 TEST_F(AudioSourceTest, LoopWrapsAndStopOrPauseSilence) {
     source->Loop = true;
@@ -186,7 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"log-four", {-4, 0, 0}, 1, AudioRolloffMode::Logarithmic, false, 0.25f, -1},
                       Placement{"log-held-past-max", {0, 0, 40}, 1, AudioRolloffMode::Logarithmic, false, 0.1f, 0},
                       Placement{"custom-half", {0, 0, 5}, 1, AudioRolloffMode::Custom, false, 0.6f, 0},
-                      Placement{"muted", {1, 0, 0}, 0, AudioRolloffMode::Linear, true, 0, 0}));
+                      Placement{"muted", {1, 0, 0}, 0, AudioRolloffMode::Linear, true, 0, 0}),
+    [](const auto& info) {
+        std::string name = info.param.label;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 TEST_F(AudioSourceTest, ClipAtPointPlaysOutWithoutASourceAndGoesWithTheScene) {
     GameObject::Create("ears")->AddComponent<AudioListener>();

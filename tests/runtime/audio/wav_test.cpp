@@ -114,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodWav{"mono8", {.rate = 4000, .bits = 8, .data = {255, 128, 0}}, 1, 3, 127 << 8, -32768},
         GoodWav{"stereo8-odd-padded", {.channels = 2, .bits = 8, .data = {128, 0, 255, 255, 7}}, 2, 2, 0, 127 << 8},
         GoodWav{"extensible", {.data = Samples16({5, 6}), .extensible = true}, 1, 2, 5, 6},
-        GoodWav{"list-chunk-skipped", {.data = Samples16({7, 8}), .extraChunk = {1, 2, 3}}, 1, 2, 7, 8}));
+        GoodWav{"list-chunk-skipped", {.data = Samples16({7, 8}), .extraChunk = {1, 2, 3}}, 1, 2, 7, 8}),
+    [](const auto& info) {
+        std::string name = info.param.label;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 struct BadWav {
     const char* label;
@@ -139,7 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadWav{"float", MakeWav({.format = 3, .bits = 32, .data = Bytes(8)}), "compressed (format 3)"},
                       BadWav{"three-channels", MakeWav({.channels = 3, .data = Bytes(6)}), "3 channels"},
                       BadWav{"24-bit", MakeWav({.bits = 24, .data = Bytes(6)}), "24-bit"},
-                      BadWav{"no-data", MakeWav({.withData = false}), "no data chunk"}));
+                      BadWav{"no-data", MakeWav({.withData = false}), "no data chunk"}),
+    [](const auto& info) {
+        std::string name = info.param.label;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 TEST(WavTest, DataCutShortIsReadAsFarAsItGoes) {
     Bytes wav = MakeWav({.data = Samples16({1, 2, 3, 4})});

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Engine;
 
 namespace {
@@ -27,6 +29,23 @@ protected:
     }
     World world;
 };
+
+// Steps and rates past any float used to reach a NaN converted to int.
+TEST(ParticleBufferTest, EndlessOrNotANumberStepsAndRatesGiveASafeCountAndLeaveNothingOwed) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float perSecond, dt;
+        int due;
+    };
+    const Case cases[] = {{10, kInfinity, 50}, {kInfinity, 0.1f, 50}, {0, kInfinity, 0}, {kNan, 0.1f, 0},
+                          {10, kNan, 0},       {-kInfinity, 1, 0}};
+    for (const Case& c : cases) {
+        ParticleBuffer buffer;
+        EXPECT_EQ(buffer.Due(c.perSecond, c.dt, 50), c.due) << c.perSecond << " per second over " << c.dt;
+        EXPECT_EQ(buffer.Due(10, 0.5f, 50), 5) << "afterwards, " << c.perSecond << " per second over " << c.dt;
+    }
+}
 
 TEST_F(ParticlesTest, BurstIsAliveUntilItsLastParticleDies) {
     ParticleSystem* system = Burst("burst");

@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "platform/ui/sprite_renderer.h"
 
 #include "tests/support/log_capture.h"
 
@@ -113,6 +114,35 @@ TEST_F(RenderingTest, RenderersDrawByLayerThenOrderAndOnlyWhenActiveAndEnabled) 
     Make("hidden")->SetEnabled(false);
     Make("inactive")->GetGameObject().SetActive(false);
     EXPECT_EQ(Names(Rendering::Renderers()), (std::vector<std::string>{"back", "early", "late", "front"}));
+}
+
+TEST_F(RenderingTest, ChangedLayersAndOrdersAreSortedAgain) {
+    auto* first = Make("first", "Default", 1);
+    auto* second = Make("second", "Default", 2);
+    EXPECT_EQ(Names(Rendering::Renderers()), (std::vector<std::string>{"first", "second"}));
+    first->SortingOrder = 3;
+    EXPECT_EQ(Names(Rendering::Renderers()), (std::vector<std::string>{"second", "first"}));
+    second->SortingLayerName = "Foreground";
+    EXPECT_EQ(Names(Rendering::Renderers()), (std::vector<std::string>{"first", "second"}));
+    Make("third", "Background", 0);
+    first->SetEnabled(false);
+    EXPECT_EQ(Names(Rendering::Renderers()), (std::vector<std::string>{"third", "second"}));
+}
+
+TEST_F(RenderingTest, SpritesAndParticleEffectsAreListedWhileActiveAndEnabled) {
+    auto* sprite = GameObject::Create("sprite")->AddComponent<SpriteRenderer>();
+    auto* sparks = GameObject::Create("sparks")->AddComponent<ParticleSystem>();
+    auto* smoke = GameObject::Create("smoke")->AddComponent<ParticleEmitter>();
+    EXPECT_EQ(Rendering::Sprites(), (std::vector<SpriteRenderer*>{sprite}));
+    EXPECT_EQ(Rendering::ParticleSystems(), (std::vector<ParticleSystem*>{sparks}));
+    EXPECT_EQ(Rendering::ParticleEmitters(), (std::vector<ParticleEmitter*>{smoke}));
+    sprite->SetEnabled(false);
+    sparks->GetGameObject().SetActive(false);
+    Destroy(&smoke->GetGameObject());
+    world.Step(0.1f);
+    EXPECT_TRUE(Rendering::Sprites().empty());
+    EXPECT_TRUE(Rendering::ParticleSystems().empty());
+    EXPECT_TRUE(Rendering::ParticleEmitters().empty());
 }
 
 TEST_F(RenderingTest, UnknownSortingLayerSortsAsDefaultAndIsLoggedOnce) {

@@ -1,0 +1,61 @@
+#include "combat/level_map/level_map_loader.h"
+
+#include "combat/level_map/level_map.h"
+#include "combat/level_map/level_map_builder.h"
+#include "combat/level_map/level_theme.h"
+#include "platform/camera.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/objects.h"
+#include "platform/engine/registry.h"
+#include "platform/kit/kit_mouse_look.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+#include <cmath>
+
+ZS_REGISTER_COMPONENT(LevelMapLoader);
+
+void LevelMapLoader::Fields(Engine::FieldVisitor& v) {
+    ZS_FIELD(v, Map);
+    ZS_FIELD(v, Theme);
+    ZS_FIELD(v, Player);
+    ZS_FIELD(v, CellSize);
+}
+
+void LevelMapLoader::Awake() {
+    const std::string file = Map + ".txt";
+    std::optional<std::string> text = Engine::Resources::LoadText(file);
+    const LevelTheme* theme = Theme.Get() ? Theme.Get()->GetComponent<LevelTheme>() : nullptr;
+    if (!text || !theme) {
+        Engine::Log::Error("Level map {}: {}", file, !text ? "missing from the resources" : "its theme is missing or has no LevelTheme");
+        return;
+    }
+    std::string error;
+    std::optional<LevelMap> map = LevelMap::Parse(*text, file, error);
+    if (!map) {
+        Engine::Log::Error("Level map refused: {}", error);
+        return;
+    }
+    LevelMapBuilder builder(*map, *theme, CellSize);
+    if (!builder.Build(error)) {
+        Engine::Log::Error("Level map refused: {}", error);
+        return;
+    }
+    PlacePlayer(builder, *map, *theme);
+}
+
+void LevelMapLoader::PlacePlayer(const LevelMapBuilder& builder, const LevelMap& map, const LevelTheme& theme) {
+    if (!Player.Get()) {
+        Engine::Log::Error("Level map {}: no player template", Map);
+        return;
+    }
+    const Engine::Vec3 start = builder.CellCentre(map.Start());
+    const Engine::Vec3 towards = builder.CellCentre(map.Checkpoints().front()) - start;
+    const float yaw = std::atan2(towards.x, towards.z) * 57.29578f;
+    Engine::GameObject* player = Engine::Instantiate(*Player.Get(), start + Engine::Vec3{0, 0.02f, 0},
+                                                     glm::identity<Engine::Quat>());
+    player->SetName("Player");
+    // The view owns the body's turn, so the start faces the route through it.
+    if (auto* look = player->GetComponentInChildren<Kit::KitMouseLook>(true)) look->SetView(yaw, 0);
+    if (auto* camera = player->GetComponentInChildren<Engine::Camera>(true)) camera->BackgroundColor = theme.SkyColor;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// How a theme's levels look: the surfaces, the light and the props. A theme
+// is a template (Levels/Themes/Street) carrying this component, so a
+// designer tunes a theme in data.
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/ui/assets.h"
+
+#include <vector>
+
+class LevelTheme : public Engine::Behaviour {
+    ZS_COMPONENT(LevelTheme)
+public:
+    Engine::TextureRef FloorTexture;
+    Engine::TextureRef WallTexture;
+    Engine::TextureRef CoverTexture;
+    Engine::TextureRef CrateTexture;
+    Engine::Color FloorColor{1, 1, 1, 1};
+    Engine::Color WallColor{1, 1, 1, 1};
+    Engine::Color CoverColor{1, 1, 1, 1};
+    float TextureSize = 4;  // metres one texture repeat covers
+    float WallHeight = 3.5f;
+    float CoverHeight = 1.1f;
+    float CrateHeight = 1.2f;
+    Engine::Color SkyColor{0.35f, 0.38f, 0.42f, 1};
+    Engine::Color SunColor{1, 0.95f, 0.85f, 1};
+    float SunIntensity = 1;
+    Engine::Vec3 SunRotation{50, -30, 0};
+    Engine::Color LampColor{1, 0.85f, 0.55f, 1};
+    Engine::Color BarrelColor{0.55f, 0.2f, 0.12f, 1};
+    std::vector<Engine::Color> CarColors;
+
+    void Fields(Engine::FieldVisitor& v) override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The theme's shapes, drawn in code: a rounded panel with a lighter rim and
+// a soft top-to-bottom shade, and the screen backdrop. White, so an image's
+// colour tints them. Shared per size, so every button of one size shares
+// its pixels.
+
+#include "platform/ui/assets.h"
+
+#include <memory>
+
+namespace Keelwork::UI::Theme {
+
+// A rounded rectangle of `width` × `height` pixels (each at least 8).
+std::shared_ptr<Engine::Sprite> RoundedPanelSprite(int width, int height);
+// The backdrop: a vertical gradient with a faint noise of dust and smoke.
+std::shared_ptr<Engine::Sprite> BackdropSprite();
+// A side view of gun `number` (1 pistol, 2 shotgun, 3 submachine gun,
+// 4 assault rifle, 5 sniper rifle; others as the pistol), pointing right.
+std::shared_ptr<Engine::Sprite> GunIconSprite(int number);
+
+}  // namespace Keelwork::UI::Theme

@@ -1,0 +1,91 @@
+// Level maps: the shape checks with their file, line and column, every
+// shipped map built into a level whose route can be walked, and a refused
+// map leaving the scene empty.
+
+#include "combat/level_map/level_map.h"
+#include "combat/level_map/level_map_builder.h"
+#include "combat/level_map/level_theme.h"
+
+#include "platform/engine.h"
+#include "platform/kit/kit_activate_trigger.h"
+#include "platform/resources.h"
+#include "tests/support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace Engine;
+
+namespace {
+
+std::string ParseError(const std::string& text) {
+    std::string error;
+    EXPECT_FALSE(LevelMap::Parse(text, "Levels/Test.txt", error)) << text;
+    return error;
+}
+
+const LevelTheme& StreetTheme() {
+    GameObject* theme = LoadTemplate("Levels/Themes/Street");
+    EXPECT_TRUE(theme);
+    return *theme->GetComponent<LevelTheme>();
+}
+
+}  // namespace
+
+TEST(LevelMapTest, FaultsNameTheFileLineAndColumn) {
+    struct Case {
+        std::string text, error;
+    };
+    const Case cases[] = {
+        {"#####\n#P1.#\n#..#\n", "Levels/Test.txt:3:5: the map is not rectangular: this line has 4 cells, the first has 5"},
+        {"#####\n#P1x#\n#####\n", "Levels/Test.txt:2:4: unknown map character 'x'"},
+        {"#####\n#.1.#\n#####\n", "Levels/Test.txt:1:1: no player start 'P'"},
+        {"#####\n#P1P#\n#####\n", "Levels/Test.txt:2:4: a second player start (the first is at Levels/Test.txt:2:2)"},
+        {"#####\n#P..#\n#####\n", "Levels/Test.txt:1:1: no checkpoint: the route needs '1' at least"},
+        {"#####\n#P13#\n#####\n", "Levels/Test.txt:2:4: checkpoint 3 comes before checkpoint 2, which is missing"},
+        {"#####\n#P11#\n#####\n", "Levels/Test.txt:2:4: checkpoint 1 twice (also at Levels/Test.txt:2:3)"},
+        {"", "Levels/Test.txt:1:1: the map is empty"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseError(c.text), c.error);
+
+    std::string error;
+    auto map = LevelMap::Parse("####\r\n#P2#\r\n#1.#\r\n####\r\n\r\n", "Levels/Test.txt", error);
+    ASSERT_TRUE(map) << error;
+    EXPECT_EQ(map->Rows(), 4);
+    EXPECT_EQ(map->Checkpoints().size(), 2u);
+    EXPECT_EQ(map->Checkpoints()[0].row, 2);  // route order comes from the digits, not the reading order
+}
+
+TEST(LevelMapTest, EveryShippedMapBuildsALevelWhoseRouteCanBeWalked) {
+    int maps = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::Root() / "Levels")) {
+        if (entry.path().extension() != ".txt") continue;
+        ++maps;
+        World world;
+        const std::string file = "Levels/" + entry.path().filename().string();
+        std::string error;
+        auto map = LevelMap::Parse(*Resources::LoadText(file), file, error);
+        ASSERT_TRUE(map) << error;
+        LevelMapBuilder builder(*map, StreetTheme(), 2);
+        GameObject* root = builder.Build(error);
+        ASSERT_TRUE(root) << error;
+        EXPECT_EQ(FindObjectsOfType<Kit::KitActivateTrigger>().size(), map->Checkpoints().size()) << file;
+        EXPECT_TRUE(GameObject::Find("WinVolume")) << file << " has no win volume";
+        EXPECT_TRUE(GameObject::Find("EscapeZone")) << file << " has no escape zone";
+    }
+    EXPECT_EQ(maps, 10);
+}
+
+TEST(LevelMapTest, ACheckpointBehindWallsIsRefusedAndNothingIsLeft) {
+    World world;
+    std::string error;
+    auto map = LevelMap::Parse("#######\n#P.#.1#\n#..#..#\n#######\n", "Levels/Shut.txt", error);
+    ASSERT_TRUE(map) << error;
+    LevelMapBuilder builder(*map, StreetTheme(), 2);
+    EXPECT_FALSE(builder.Build(error));
+    EXPECT_EQ(error, "Levels/Shut.txt:2:6: this checkpoint cannot be reached from Levels/Shut.txt:2:2");
+    world.Step(0.02f);
+    EXPECT_FALSE(GameObject::Find("Level Map"));
+    EXPECT_TRUE(FindObjectsOfType<Kit::KitActivateTrigger>().empty());
+}
