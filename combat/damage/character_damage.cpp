@@ -54,6 +54,9 @@ void CharacterDamage::OnEnable() {
     bodies = GetGameObject().GetComponentsInChildren<Rigidbody>(true);
 }
 
+// The body model may build its parts after this component was enabled.
+void CharacterDamage::Start() { bodies = GetGameObject().GetComponentsInChildren<Rigidbody>(true); }
+
 void CharacterDamage::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, Transform* attacker, bool isPlayer,
                                   bool isExplosion, Rigidbody* hitBody, float bodyForce) {
     if (Dead()) return;

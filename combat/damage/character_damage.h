@@ -30,6 +30,7 @@ public:
 
     void Fields(Engine::FieldVisitor& v) override;
     void OnEnable() override;
+    void Start() override;
     void LateUpdate() override;
 
     void ApplyDamage(float damage, Engine::Vec3 attackDir, Engine::Vec3 attackerPos, Engine::Transform* attacker,

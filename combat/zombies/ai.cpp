@@ -1,6 +1,7 @@
 #include "combat/zombies/ai.h"
 
 #include "combat/damage/character_damage.h"
+#include "combat/damage/location_damage.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/objects.h"
@@ -106,10 +107,26 @@ void AI::OnEnable() {
     }
     attackRangeAmt = attackRange;
     anim = {};
+    if (!Complete()) return;
     if (!spawned) {
         StopAllRoutines();
-        SpawnNPC();
+        // A scene builds its navigation mesh once it has loaded: a zombie
+        // placed in it waits for its first update to go into play.
+        _spawnPending = !_agent->IsOnNavMesh();
+        if (!_spawnPending) SpawnNPC();
     }
+}
+
+// A zombie missing a part it needs says so once and stays inert.
+bool AI::Complete() {
+    const char* missing = !_agent                                                ? "NavMeshAgent"
+                          : !_damage                                             ? "CharacterDamage"
+                          : GetGameObject().GetComponentsInChildren<LocationDamage>().empty() ? "body parts"
+                                                                                 : nullptr;
+    if (!missing) return true;
+    if (!_reportedIncomplete) Log::Error("Zombie '{}' has no {}; it stays where it is", Name(), missing);
+    _reportedIncomplete = true;
+    return false;
 }
 
 void AI::MakeVoices() {
@@ -135,10 +152,16 @@ void AI::FindPlayer() {
 
 void AI::Start() {
     if (Kit::KitNpcRegistry* registry = Kit::KitNpcRegistry::Instance()) registry->Register(*this);
-    if (Random::Value() > randomSpawnChance) Destroy(&GetGameObject());
+    if (Random::Value() > randomSpawnChance) {
+        Destroy(&GetGameObject());
+        return;
+    }
+    if (_spawnPending) SpawnNPC();
+    _spawnPending = false;
 }
 
 void AI::SpawnNPC() {
+    if (!Complete()) return;
     if (!_agent || !_agent->IsOnNavMesh()) {
         Log::Error("<color=red>NPC can't find Navmesh:</color> Please bake Navmesh for this scene or reposition NPC "
                    "closer to navmesh.");
@@ -208,7 +231,7 @@ void AI::SearchTarget() {
 }
 
 void AI::SetSpeed(float speed) {
-    const bool moving = _agent && _agent->HasPath();
+    const bool moving = _agent && (_agent->HasPath() || _agent->PathPending());
     if (speed > walkSpeed && moving) {
         anim.Attacking = anim.Walk = anim.Idle = anim.HitReaction = anim.Screaming = false;
         anim.Run = true;

@@ -139,6 +139,7 @@ private:
     Engine::Routine RotateTowards(Engine::Vec3 position, float rotationSpeed, float turnTimer, bool attacking);
 
     void ChooseBodyModel();
+    bool Complete();
     void MakeVoices();
     void FindPlayer();
     void TargetPlayer();
@@ -167,5 +168,7 @@ private:
     int _curWayPointNumber = 0;
     bool _countBackwards = false;
     bool _collisionState = false;
+    bool _reportedIncomplete = false;
+    bool _spawnPending = false;
     float _yawAmt = 0;
 };
