@@ -53,6 +53,9 @@ std::optional<std::string> ReceiverOf(std::string_view operation);
 // object of that name. False, with a warning, when the pair is not allowed,
 // the text is too long or no such object exists.
 bool Answer(std::string_view objectName, std::string_view operation, std::string_view text = {});
+// Answers the object allowed to receive `operation` (the advert object for
+// the reward and ad-tag answers); false when none is.
+bool AnswerReceiver(std::string_view operation, std::string_view text = {});
 
 }  // namespace HostBridge
 

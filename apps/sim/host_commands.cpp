@@ -13,6 +13,7 @@
 //                                  button for that reward does
 
 #include "apps/sim/script_command.h"
+#include "platform/engine/world.h"
 #include "platform/host.h"
 #include "shell/advertising/ad_empty.h"
 #include "shell/advertising/components/advert_buttons.h"
@@ -24,11 +25,18 @@
 
 namespace {
 
-Engine::ScriptedHost& Host() {
-    static Engine::ScriptedHost host;
-    if (Engine::HostBridge::Installed() != &host) Engine::HostBridge::Install(&host);
-    return host;
-}
+// One per world, so a new run starts with no calls recorded. When it goes,
+// the game has no host again and so no adverts.
+struct SimHost : Engine::Subsystem {
+    Engine::ScriptedHost host;
+    SimHost() { Engine::HostBridge::Install(&host); }
+    ~SimHost() override {
+        if (Engine::HostBridge::Installed() == &host) Engine::HostBridge::Install(nullptr);
+        AdEmpty::AdTag = false;
+    }
+};
+
+Engine::ScriptedHost& Host() { return Engine::World::Current().Get<SimHost>().host; }
 
 // A refused answer is what a script may be testing, so it is said, not failed.
 CommandResult Answered(ScriptContext& context, bool delivered) {
@@ -98,7 +106,7 @@ CommandResult RunOffer(ScriptContext&, const ScriptLine& line) {
 }
 
 const SimCommandRegistration kHost{{"host", "calls | answer TEXT | adtag | auto MODE | send OBJECT OPERATION [TEXT]", 1,
-                                    SimCommand::kRestOfLine, RunHost}};
-const SimCommandRegistration kOffer{{"offer", "coins|levels|guns|guns-and-levels", 1, 1, RunOffer}};
+                                    SimCommand::kRestOfLine, RunHost, "drives a scripted host: its calls, answers and messages"}};
+const SimCommandRegistration kOffer{{"offer", "coins|levels|guns|guns-and-levels", 1, 1, RunOffer, "asks for a rewarded video as the store's button for that reward does"}};
 
 }  // namespace

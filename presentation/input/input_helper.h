@@ -8,8 +8,8 @@ namespace Keelwork::Input {
 
 namespace InputHelper {
 
-// On the horizontal plane at height y; the camera's position when the ray
-// misses the plane (or there is no main camera, the origin).
+// On the horizontal plane at height y; where the pointer's ray starts (at
+// the camera) when it misses the plane, and the origin with no main camera.
 Engine::Vec3 GetMousePositionOnXzPlane(float y);
 Engine::Vec3 GetMousePositionOnPlane(const Engine::Plane& plane);
 

@@ -82,4 +82,9 @@ bool Answer(std::string_view objectName, std::string_view operation, std::string
     return target->SendMessage(operation, std::string(text));
 }
 
+bool AnswerReceiver(std::string_view operation, std::string_view text) {
+    std::optional<std::string> receiver = ReceiverOf(operation);
+    return receiver && Answer(*receiver, operation, text);
+}
+
 }  // namespace Engine::HostBridge

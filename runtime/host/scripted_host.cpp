@@ -7,11 +7,6 @@ constexpr std::string_view kRewardMethod = "ADShowReward";
 constexpr std::string_view kRewardAnswer = "ReceiveRewardFromAndroid";
 constexpr std::string_view kAdTagAnswer = "SetAdTagToTrue";
 
-bool SendToReceiver(std::string_view operation, std::string_view text) {
-    std::optional<std::string> receiver = HostBridge::ReceiverOf(operation);
-    return receiver && HostBridge::Answer(*receiver, operation, text);
-}
-
 }  // namespace
 
 void ScriptedHost::Call(std::string_view method, std::optional<std::string_view> argument) {
@@ -20,8 +15,8 @@ void ScriptedHost::Call(std::string_view method, std::optional<std::string_view>
     AnswerReward(_auto == AutoAnswer::Reward ? "Reward" : "fail");
 }
 
-bool ScriptedHost::AnswerReward(std::string_view result) { return SendToReceiver(kRewardAnswer, result); }
+bool ScriptedHost::AnswerReward(std::string_view result) { return HostBridge::AnswerReceiver(kRewardAnswer, result); }
 
-bool ScriptedHost::SendAdTag() { return SendToReceiver(kAdTagAnswer, ""); }
+bool ScriptedHost::SendAdTag() { return HostBridge::AnswerReceiver(kAdTagAnswer, ""); }
 
 }  // namespace Engine

@@ -13,6 +13,7 @@
 #include "presentation/localisation/localise_text.h"
 #include "shell/advertising/ad_empty.h"
 #include "shell/dialogs/dialog_instance.h"
+#include "shell/level_end/game_feedback.h"
 #include "shell/scene_flow/scene_flow.h"
 #include "structure/game_manager/game_helper.h"
 #include "structure/game_manager/game_manager.h"
@@ -108,6 +109,7 @@ void GameOver::Show(bool isWon) {
         Engine::Time::SetTimeScale(_timeScale);
     }
     ShowSelf();
+    Keelwork::Feedback::GameFeedback::ShowIfDue(TimesPlayedBeforeRatingPrompt);
     RecordEvent(level);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "presentation/localisation/text/composite_format.h"
 #include "shell/advertising/ad_empty.h"
+#include "shell/level_end/level_done_ads.h"
 #include "shell/scene_flow/scene_flow.h"
 #include "structure/game_manager/game_helper.h"
 #include "structure/game_manager/game_manager.h"
@@ -33,6 +34,17 @@ void Z_GameOver::Show(bool isWon) {
     if (Engine::GameObject* section = Child("HeadShots"))
         Keelwork::UI::Other::UIHelper::SetTextOnChildGameObject(section, "HeadShotsResult",
                                                                 std::to_string(headShots ? headShots->Value : 0), true);
+    ReportToLevelEnd(level, isWon);
+}
+
+void Z_GameOver::ReportToLevelEnd(const Level* level, bool isWon) {
+    LevelDoneAds* flow = LevelDoneAds::instance;
+    if (!isWon) {
+        if (flow) flow->LevelLoseAd();
+        return;
+    }
+    if (flow) flow->LevelCompleteAd();
+    if (level) GameHelper::ProcessCurrentLevelComplete();
 }
 
 void Z_GameOver::Continue() {

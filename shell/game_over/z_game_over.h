@@ -18,4 +18,8 @@ public:
     void Show(bool isWon) override;
     void Continue() override;
     void FacebookShare() override;
+
+private:
+    // The level-end advert flow; a won level is completed once more after it.
+    void ReportToLevelEnd(const Level* level, bool isWon);
 };

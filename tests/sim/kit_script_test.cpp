@@ -26,7 +26,8 @@ protected:
             values.push_back(std::stof((*it)[1]));
         return values;
     }
-    Run InRange(const std::string& script) { return Start("load Range\nframes 2\n" + script + "quit\n"); }
+    // The title page hands over to the main menu in the first frame; the range loads after it.
+    Run InRange(const std::string& script) { return Start("frames 1\nload Range\nframes 2\n" + script + "quit\n"); }
 };
 
 TEST_F(KitScriptTest, AHeadShotHurtsTheDummyMoreThanABodyShot) {

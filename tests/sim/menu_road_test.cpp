@@ -137,6 +137,33 @@ TEST_F(MenuRoadTest, BackKeyLeadsEachMenuToItsParentAndAsksBeforeQuitting) {
     EXPECT_TRUE(Has(run.out, "host call ADShowQuit\n")) << "yes leaves through the quit advert";
 }
 
+TEST_F(MenuRoadTest, HudCountsAndItsPauseButtonOpensThePauseWindow) {
+    Run run = Start(
+        "goto Level1\n"
+        "frames 20\n"
+        "expect-scene Level1\n"
+        "label Coins\n"
+        "label HeadShots\n"
+        "click LevelHud/Pause\n"
+        "frames 12\n"
+        "level\n"
+        "dialogs\n"
+        "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_TRUE(Has(run.out, "金币：0\n爆头：0\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "level IsLevelPaused 1\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "dialog PauseWindow title 暂停\n")) << run.out;
+}
+
+TEST_F(MenuRoadTest, FirstRunKeysAreWrittenOnceAndLaterRunsLeaveThem) {
+    Run first = Start("frames 3\nexpect-scene MainMenu\nset-pref RemoveAds int 7\nsave\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    Run second = Start("frames 3\nprefs\nquit\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_TRUE(Has(second.out, "RemoveAds\tint\t7\n")) << second.out;
+    EXPECT_TRUE(Has(second.out, "ZombieDummyPref\tint\t1\n")) << second.out;
+}
+
 TEST_F(MenuRoadTest, GunListSelectsAnUnlockedGunOnly) {
     Run run = Start(
         "frames 3\n"

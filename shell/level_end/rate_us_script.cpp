@@ -1,0 +1,61 @@
+#include "shell/level_end/rate_us_script.h"
+
+#include "core/game_objects/game_object_helper.h"
+#include "core/preferences/preferences_factory.h"
+#include "platform/engine/registry.h"
+#include "platform/log.h"
+#include "shell/level_end/level_done_ads.h"
+
+using Keelwork::GameObjects::GameObjectHelper;
+using Keelwork::Preferences::PreferencesFactory;
+
+ZS_REGISTER_COMPONENT(RateUsScript);
+
+void RateUsScript::Fields(Engine::FieldVisitor& v) {
+    ZS_FIELD(v, Star1);
+    ZS_FIELD(v, Star2);
+    ZS_FIELD(v, Star3);
+    ZS_FIELD(v, Star4);
+    ZS_FIELD(v, Star5);
+    ZS_FIELD(v, ThanksText);
+    ZS_FIELD(v, RateUsPanel);
+}
+
+void RateUsScript::Operations(Engine::OperationList& operations) {
+    operations.Add("RateOneStar", [this] { RateOneStar(); });
+    operations.Add("RateTwoStars", [this] { RateTwoStars(); });
+    operations.Add("RateThreeStars", [this] { RateThreeStars(); });
+    operations.Add("RateFourStars", [this] { RateFourStars(); });
+    operations.Add("RateFiveStars", [this] { RateFiveStars(); });
+    operations.Add("BackButton", [this] { BackButton(); });
+    operations.Add("CloseRateUsPanel", [this] { CloseRateUsPanel(); });
+    operations.Add("RateGame", [this] { RateGame(); });
+}
+
+std::array<Engine::GameObject*, 5> RateUsScript::Stars() const {
+    return {Star1.Get(), Star2.Get(), Star3.Get(), Star4.Get(), Star5.Get()};
+}
+
+void RateUsScript::Start() {
+    if (!PreferencesFactory::HasKey("SerPlayerPref")) {
+        PreferencesFactory::SetInt("SerPlayerPref", 1);
+        PreferencesFactory::SetInt("RateUs", 0);
+    }
+    HidePanel();
+    Engine::Log::Info("Rate Us Count {}", PreferencesFactory::GetInt("RateUs"));
+    for (Engine::GameObject* star : Stars()) GameObjectHelper::SafeSetActive(star, false);
+}
+
+// Five stars go on to the rating step a little sooner than the others close.
+void RateUsScript::Rate(int stars) {
+    const auto all = Stars();
+    for (int i = 0; i < stars; ++i) GameObjectHelper::SafeSetActive(all[static_cast<std::size_t>(i)], true);
+    PreferencesFactory::SetInt("RateUs", LevelDoneAds::kRatedCount);
+    GameObjectHelper::SafeSetActive(ThanksText.Get(), true);
+    if (stars == 5)
+        Invoke("RateGame", 1.5f);
+    else
+        Invoke("CloseRateUsPanel", 2);
+}
+
+void RateUsScript::HidePanel() { GameObjectHelper::SafeSetActive(RateUsPanel.Get(), false); }

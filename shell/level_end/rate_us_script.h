@@ -1,0 +1,39 @@
+#pragma once
+// The game's five-star rate-us panel. Any rating counts as rated ("RateUs"
+// 50), thanks the player and closes the panel a moment later; no store page
+// is opened.
+
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
+
+#include <array>
+
+namespace Engine {
+class GameObject;
+}
+
+class RateUsScript : public Engine::Behaviour {
+    ZS_COMPONENT(RateUsScript)
+public:
+    Engine::Ref<Engine::GameObject> Star1, Star2, Star3, Star4, Star5;  // the lit star images
+    Engine::Ref<Engine::GameObject> ThanksText;
+    Engine::Ref<Engine::GameObject> RateUsPanel;
+
+    void Fields(Engine::FieldVisitor& v) override;
+    void Operations(Engine::OperationList& operations) override;
+    void Start() override;
+
+    void RateOneStar() { Rate(1); }
+    void RateTwoStars() { Rate(2); }
+    void RateThreeStars() { Rate(3); }
+    void RateFourStars() { Rate(4); }
+    void RateFiveStars() { Rate(5); }
+    void BackButton() { HidePanel(); }
+    void CloseRateUsPanel() { HidePanel(); }
+    void RateGame() { HidePanel(); }
+
+private:
+    void Rate(int stars);
+    void HidePanel();
+    std::array<Engine::GameObject*, 5> Stars() const;
+};
