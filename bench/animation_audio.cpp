@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 constexpr const char* Controller = R"({
@@ -58,6 +60,30 @@ void BM_ZombieAnimationAndAudio(benchmark::State& state) {
     Log::SetEnabled(true);
 }
 BENCHMARK(BM_ZombieAnimationAndAudio)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// A parameter written by name, as AI code does for every zombie each frame,
+// in a controller with a dozen parameters.
+void BM_AnimatorParameterByName(benchmark::State& state) {
+    using namespace Engine;
+    Log::SetEnabled(false);
+    World world;
+    std::string json = R"({"Parameters": [)";
+    for (const char* name : {"Speed", "Direction", "isGrounded", "isCrawling", "AttackIndex", "HitReaction",
+                             "DeathType", "Turn", "Aim", "Reload", "Crouch"})
+        json += std::string(R"({"Name": ")") + name + R"(", "Type": "Float"},)";
+    json += R"({"Name": "Walk", "Type": "Bool"}], "States": [{"Name": "Idle", "Length": 1, "Loop": true}]})";
+    auto controller = AnimatorController::FromJson(json, "bench");
+    auto* animator = GameObject::Create("zombie")->AddComponent<Animator>();
+    animator->SetController(controller);
+    bool walk = false;
+    for (auto _ : state) {
+        animator->SetBool("Walk", walk = !walk);
+        benchmark::DoNotOptimize(animator->GetFloat("isCrawling"));
+    }
+    state.counters["per_call"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    Log::SetEnabled(true);
+}
+BENCHMARK(BM_AnimatorParameterByName);
 
 }  // namespace
 

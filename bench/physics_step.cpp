@@ -52,8 +52,26 @@ void BM_PhysicsFrameAllocations(benchmark::State& state) {
     allocations.Report(state, "allocs_per_frame");
 }
 
+// One crate leaving the world and coming back (switched off and on) in a
+// level of many bodies: should not grow with the number of bodies.
+void BM_BodyJoinAndLeave(benchmark::State& state) {
+    World world;
+    BuildLevel();
+    DropCrates(static_cast<int>(state.range(0)));
+    world.Step(Time::FixedDeltaTime());
+    GameObject* visitor = GameObject::Create("visitor");
+    visitor->GetTransform().SetPosition({40, 10, 40});
+    visitor->AddComponent<SphereCollider>();
+    visitor->AddComponent<Rigidbody>();
+    for (auto _ : state) {
+        visitor->SetActive(false);
+        visitor->SetActive(true);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_BodyJoinAndLeave)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsFrame)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsFrameAllocations)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
 

@@ -30,6 +30,10 @@ find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
 # Unicode case mapping and text decoding.
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
 
+# The game's font: found through fontconfig, measured and drawn with FreeType.
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+
 if(ZS_BUILD_DESKTOP)
   find_package(SDL2 CONFIG REQUIRED)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)

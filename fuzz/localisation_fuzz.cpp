@@ -1,7 +1,8 @@
 // Fuzzes the localisation files: the input is split into the default file
 // and the game's. Any bytes must load without a crash, every text in the
-// table must be valid UTF-8, and every text must survive the format and case
-// routines the game runs on it.
+// table must be valid UTF-8 and survive the format routine, and the first
+// few texts the case routines too (they read a text one character at a time,
+// so a few texts per input cover them; all of them would slow every input).
 
 #include "fuzz/fuzz_support.h"
 #include "presentation/localisation/localise_text.h"
@@ -15,11 +16,14 @@ namespace {
 
 using namespace Keelwork::Localisation;
 
-void Exercise(const std::string& text) {
+constexpr int kCasedTexts = 16;
+
+void Exercise(const std::string& text, int& cased) {
     static const FormatArg args[] = {7, "text", 2.5, -3};
     std::string out, error;
     CompositeFormat::TryFormat(text, args, out, error);
     Fuzz::Check(Utf8::IsValid(text));
+    if (++cased > kCasedTexts) return;
     Fuzz::Check(Utf8::Length(TextCase::ToLower(text)) == Utf8::Length(text));
     Fuzz::Check(Utf8::IsValid(TextCase::ToUpper(text)));
     Fuzz::Check(Utf8::IsValid(TextCase::ToTitleCase(text)));
@@ -34,9 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LocaliseText::ClearDictionaries();
     LocaliseText::LoadCSV(defaultFile, true);
     LocaliseText::LoadCSV(gameFile, false);
+    int cased = 0;
     for (const auto& [key, texts] : LocaliseText::Localisations()) {
-        Exercise(key);
-        for (const std::string& text : texts) Exercise(text);
+        Exercise(key, cased);
+        for (const std::string& text : texts) Exercise(text, cased);
     }
     return 0;
 }

@@ -130,6 +130,10 @@ private:
 
     bool _isStopped = false;
     int _crowdIndex = -1;  // slot in the crowd, -1 when off the mesh
+    int _slot = -1;        // place in the world's agent list, -1 when not in it
+    // The remaining distance along the path, worked out once per crowd state.
+    mutable long _distanceStamp = -1;
+    mutable float _distance = 0;
     bool _hasDestination = false;
     bool _arrived = false;
     bool _warnedOffMesh = false;

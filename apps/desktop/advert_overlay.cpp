@@ -14,6 +14,7 @@
 #include "shell/advertising/ad_empty.h"
 #include "shell/advertising/components/advert_buttons.h"
 #include "shell/dialogs/pause_window.h"
+#include "shell/dialogs/settings.h"
 #include "structure/levels/level_manager.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ ZS_REGISTER_COMPONENT(AdvertStandInCard);
 namespace {
 
 constexpr std::string_view kCardTemplate = "Advert/StandInCard";
-constexpr float kSmallScale = 0.55f;  // a corner card, the size of a phone's native advert
+constexpr float kSmallScale = 0.45f;  // a corner card, the size of a phone's native advert
 
 std::string Text(std::string_view key) { return LocaliseText::Get(key).value_or(std::string(key)); }
 
@@ -180,10 +181,12 @@ void AdvertStandInCard::CountDown() {
     SetText(Part("Countdown"), LocaliseText::Format("Advert.Countdown", {seconds}));
 }
 
+// Once: the advert object is made here if the scene has none, so it is there to hear it.
 void AdvertStandInCard::TellAdvertsCanShow() {
     if (_adTagSent) return;
+    _adTagSent = true;
     AdEmpty::Ensure();
-    _adTagSent = Engine::HostBridge::AnswerReceiver("SetAdTagToTrue");
+    Engine::HostBridge::AnswerReceiver("SetAdTagToTrue");
 }
 
 void AdvertStandInCard::OpenRequestedWindow() {
@@ -195,8 +198,10 @@ void AdvertStandInCard::OpenRequestedWindow() {
     } else {
         if (!level || !level->IsLevelRunning()) return;
         level->PauseLevel();
-        if (_requestedWindow == "settings")
-            if (auto* window = Keelwork::UI::Dialogs::PauseWindow::Instance()) window->Options();
+        auto* window = Keelwork::UI::Dialogs::PauseWindow::Instance();
+        if (window && (_requestedWindow == "settings" || _requestedWindow == "keys")) window->Options();
+        if (_requestedWindow == "keys")
+            if (auto* settings = Keelwork::UI::Dialogs::Settings::Instance()) settings->ShowKeyBindings();
     }
     _requestedWindow.clear();
 }

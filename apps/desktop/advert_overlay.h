@@ -6,8 +6,8 @@
 // The privacy-policy and more-games pages show local text. As soon as the
 // game's advert object is there it is told that adverts can be shown.
 //
-// For screenshots and checks, ZOMBIE_OPEN_WINDOW=pause|settings|reward opens
-// that window once a level runs (the reward offer in any scene).
+// For screenshots and checks, ZOMBIE_OPEN_WINDOW=pause|settings|keys|reward
+// opens that window once a level runs (the reward offer in any scene).
 
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"

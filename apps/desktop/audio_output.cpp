@@ -27,17 +27,19 @@ AudioOutput::~AudioOutput() {
 // driver is tried in SDL's order, then the dummy one.
 void AudioOutput::Open() {
     if (!_mixer.Open(kRate)) return;
-    if (SDL_getenv("SDL_AUDIODRIVER")) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && TryOpen()) return;
-    } else {
-        for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
-            std::string_view driver = SDL_GetAudioDriver(i);
-            if (driver != "dummy" && driver != "disk" && !Hopeless(driver) && OpenDriver(driver.data())) return;
-        }
-        Engine::Log::Warning("No sound device; playing into the dummy driver");
-    }
+    bool opened = SDL_getenv("SDL_AUDIODRIVER") ? SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && TryOpen() : OpenARealDriver();
+    if (opened) return;
+    Engine::Log::Warning("No sound device; playing into the dummy driver");
     if (OpenDriver("dummy")) return;
     Engine::Log::Error("Sound is off: even the dummy driver failed ({})", SDL_GetError());
+}
+
+bool AudioOutput::OpenARealDriver() {
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        std::string_view driver = SDL_GetAudioDriver(i);
+        if (driver != "dummy" && driver != "disk" && !Hopeless(driver) && OpenDriver(driver.data())) return true;
+    }
+    return false;
 }
 
 bool AudioOutput::OpenDriver(const char* driver) {

@@ -31,6 +31,7 @@ public:
 private:
     static constexpr int kRate = 44100;
     static void Fill(void* self, Uint8* stream, int length);
+    bool OpenARealDriver();
     bool OpenDriver(const char* driver);
     bool TryOpen();
 

@@ -15,6 +15,7 @@
 #include "apps/desktop/texture_cache.h"
 #include "apps/desktop/ui_painter.h"
 #include "apps/desktop/window.h"
+#include "apps/desktop/window_keys.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/data_dir.h"
@@ -62,7 +63,7 @@ private:
 class Frontend {
 public:
     bool Init(Window& window, std::string& error) {
-        return _scene.Init(error) && _ui.Init(window, Engine::Resources::ContentDir(), error);
+        return _scene.Init(error) && _ui.Init(window, error);
     }
     void Draw(int width, int height, const HelpOverlay& help) {
         _scene.Draw(CollectViews(), width, height);
@@ -99,6 +100,7 @@ public:
         _audio.Open();
         if (!StartScene()) return 1;
         int result = Loop();
+        LogFrameRate();
         Engine::Application::Quit();  // OnApplicationQuit, once, however the loop ended
         // Like a phone app closed by its player, what was set is kept.
         Engine::Prefs::Save();
@@ -140,21 +142,33 @@ private:
                 Idle();
                 continue;
             }
-            _audio.SetPaused(false);
-            UpdateScreen();
-            float seconds = screenshot ? kScreenshotFrameSeconds : clock.Lap();
-            _world.Step(seconds);
-            if (frame == 1) _lifecycle.Start(_window.IsOutOfSight());
-            if (Engine::Application::IsQuitting()) return 0;
-            const Engine::AudioSystem& sound = Engine::AudioSystem::Current();
-            _audio.Submit(sound.Voices(), sound.Listener(), seconds);
-            _input->SyncCursor();
-            _frontend->Draw(_window.Width(), _window.Height(), _help);
+            if (!StepAndDraw(screenshot ? kScreenshotFrameSeconds : clock.Lap(), frame == 1)) return 0;
             if (frame++ == _options.frames) return screenshot ? Screenshot() : 0;
             _window.Present();
             if (frame == 2) Engine::Log::Info("First frame shown {:.0f} ms after the start", (SecondsNow() - _started) * 1000);
             Pace();
         }
+    }
+
+    // False when the frame ended the game.
+    bool StepAndDraw(float seconds, bool first) {
+        _audio.SetPaused(false);
+        UpdateScreen();
+        _world.Step(seconds);
+        if (first) _lifecycle.Start(_window.IsOutOfSight());
+        if (Engine::Application::IsQuitting()) return false;
+        const Engine::AudioSystem& sound = Engine::AudioSystem::Current();
+        _audio.Submit(sound.Voices(), sound.Listener(), seconds);
+        _input->SyncCursor();
+        _frontend->Draw(_window.Width(), _window.Height(), _help);
+        ++_framesDrawn;
+        return true;
+    }
+
+    void LogFrameRate() const {
+        double seconds = SecondsNow() - _started;
+        Engine::Log::Info("Drew {} frames in {:.1f} s ({:.1f} a second)", _framesDrawn, seconds,
+                          seconds > 0 ? _framesDrawn / seconds : 0.0);
     }
 
     void PumpEvents() {
@@ -167,11 +181,12 @@ private:
         }
     }
 
-    // The desktop's own keys; the game sees them as well.
     void OnKeyDown(const SDL_Keysym& key) {
-        bool altEnter = key.scancode == SDL_SCANCODE_RETURN && (key.mod & KMOD_ALT);
-        if (key.scancode == SDL_SCANCODE_F11 || altEnter) Engine::DisplaySettings::SetFullscreen(!_window.IsFullscreen());
-        if (key.scancode == SDL_SCANCODE_F1) _help.Toggle();
+        switch (WindowKeyOf(key)) {
+            case WindowKey::ToggleFullscreen: Engine::DisplaySettings::SetFullscreen(!_window.IsFullscreen()); break;
+            case WindowKey::ToggleHelp: _help.Toggle(); break;
+            case WindowKey::None: break;
+        }
     }
 
     // Display choices made since the last frame (here, or in the settings window).
@@ -179,12 +194,17 @@ private:
         std::uint64_t revision = Engine::DisplaySettings::Revision();
         if (revision == _settingsRevision) return;
         _settingsRevision = revision;
+        _window.SetFullscreen(Engine::DisplaySettings::Fullscreen());
         int cap = Engine::DisplaySettings::FrameCap();
         bool vsync = _window.SetVsync(cap != Engine::DisplaySettings::kUncapped);
-        _pacer.SetCap(cap);
-        _window.SetFullscreen(Engine::DisplaySettings::Fullscreen());
-        Engine::Log::Info("Frames: {}{}", cap == 0 ? std::string("uncapped") : fmt::format("up to {} a second", cap),
-                          vsync ? ", vsync on" : "");
+        // A display no faster than the cap is held to it by vsync alone; the
+        // clock on top would only make frames miss their refresh now and then.
+        int refresh = _window.RefreshRate();
+        bool vsyncHolds = vsync && refresh > 0 && refresh <= cap;
+        _pacer.SetCap(vsyncHolds ? Engine::DisplaySettings::kUncapped : cap);
+        std::string shown = cap == 0 ? std::string("uncapped") : fmt::format("up to {} a second", cap);
+        if (vsync) shown += refresh > 0 ? fmt::format(", vsync on a {} Hz display", refresh) : ", vsync on";
+        Engine::Log::Info("Frames: {}", shown);
     }
 
     void Idle() {
@@ -220,6 +240,7 @@ private:
     HelpOverlay _help;
     std::uint64_t _settingsRevision = ~std::uint64_t{0};
     double _started = SecondsNow();
+    long _framesDrawn = 0;
 };
 
 void OpenPreferences(const DesktopOptions& options) {

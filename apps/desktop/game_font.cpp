@@ -1,57 +1,39 @@
 #include "apps/desktop/game_font.h"
 
-#include "platform/log.h"
+#include "platform/ui/text.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cfloat>
 
 namespace Desktop {
-namespace {
 
-// $ZOMBIE_FONT overrides where Debian's fonts-wqy-microhei puts it.
-std::filesystem::path FontFile() {
-    if (const char* overridden = std::getenv("ZOMBIE_FONT"); overridden && *overridden) return overridden;
-    return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+void GameFont::Load(ImFontAtlas& atlas) {
+    _fallback = atlas.AddFontDefault();
+    if (Engine::Font::LoadGameFont()) _atlas = std::make_unique<GlyphAtlas>(*Engine::Font::Game());
 }
 
-bool IsTextFile(const std::filesystem::path& file) {
-    auto extension = file.extension();
-    return extension == ".json" || extension == ".csv" || extension == ".txt";
-}
+float GameFont::Width(std::string_view line, float size) { return Engine::TextMetrics::LineWidth(line, size); }
 
-void AddContentTexts(ImFontGlyphRangesBuilder& builder, const std::filesystem::path& contentDir) {
-    std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(contentDir, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (!it->is_regular_file() || !IsTextFile(it->path())) continue;
-        std::ifstream in(it->path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        builder.AddText(text.str().c_str());
-    }
-}
-
-}  // namespace
-
-void GameFont::Load(ImFontAtlas& atlas, const std::filesystem::path& contentDir) {
-    ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(atlas.GetGlyphRangesChineseSimplifiedCommon());
-    AddContentTexts(builder, contentDir);
-    builder.BuildRanges(&_ranges);
-
-    std::filesystem::path file = FontFile();
-    if (!std::filesystem::exists(file)) {
-        Engine::Log::Error("Font {} is missing (install fonts-wqy-microhei); Chinese texts show as '?'", file.string());
-        _font = atlas.AddFontDefault();
+void GameFont::DrawLine(ImDrawList& list, std::string_view line, float left, float top, float size, float lineHeight,
+                        ImU32 color) {
+    const Engine::Font* font = Engine::Font::Game();
+    if (!_atlas || !font) {
+        list.AddText(_fallback, size, {left, top + (lineHeight - size) * 0.5f}, color, line.data(), line.data() + line.size());
         return;
     }
-    ImFontConfig config;
-    config.FontNo = 0;
-    // One sample per pixel keeps the atlas of thousands of glyphs small.
-    config.OversampleH = 1;
-    config.OversampleV = 1;
-    _font = atlas.AddFontFromFileTTF(file.string().c_str(), kPixelSize, &config, _ranges.Data);
+    float ascender = font->Ascender(size), descender = font->Descender(size);
+    float baseline = top + (lineHeight - (ascender - descender)) * 0.5f + ascender;
+    float pen = left;
+    for (std::size_t at = 0; at < line.size();) {
+        char32_t code = Engine::TextMetrics::NextCode(line, at);
+        const GlyphAtlas::Glyph& glyph = _atlas->Find(code, size);
+        if (glyph.width > 0) {
+            float scale = size / static_cast<float>(glyph.size);
+            ImVec2 low{pen + glyph.left * scale, baseline - glyph.top * scale};
+            ImVec2 high{low.x + glyph.width * scale, low.y + glyph.height * scale};
+            list.AddImage(_atlas->Texture(), low, high, glyph.uvMin, glyph.uvMax, color);
+        }
+        pen += Engine::TextMetrics::GlyphWidth(code, size);  // as the layout measures it
+    }
 }
 
 }  // namespace Desktop

@@ -59,6 +59,9 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
 void GlProgram::Set(GLint location, const Engine::Mat4& value) {
     glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
+void GlProgram::Set(GLint location, const glm::mat3& value) {
+    glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(value));
+}
 void GlProgram::Set(GLint location, const Engine::Vec3& value) { glUniform3f(location, value.x, value.y, value.z); }
 void GlProgram::Set(GLint location, const Engine::Color& value) { glUniform4f(location, value.r, value.g, value.b, value.a); }
 void GlProgram::Set(GLint location, const Engine::Vec4& value) { glUniform4f(location, value.x, value.y, value.z, value.w); }

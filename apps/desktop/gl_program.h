@@ -24,6 +24,7 @@ public:
     // -1 (which setting ignores) when the program has no such uniform.
     GLint Uniform(const char* name) const { return glGetUniformLocation(_program, name); }
     static void Set(GLint location, const Engine::Mat4& value);
+    static void Set(GLint location, const glm::mat3& value);
     static void Set(GLint location, const Engine::Vec3& value);
     static void Set(GLint location, const Engine::Color& value);
     static void Set(GLint location, const Engine::Vec4& value);

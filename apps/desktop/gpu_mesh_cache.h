@@ -1,6 +1,8 @@
 #pragma once
 // Meshes uploaded to the GPU, keyed by mesh version: an edited mesh has a
 // new version and uploads again; versions not drawn for a while are freed.
+// Every triangle gets vertices of its own carrying its face normal, so flat
+// shading costs the fragment shader nothing but a dot product.
 
 #include <epoxy/gl.h>
 
@@ -16,8 +18,7 @@ namespace Desktop {
 struct GpuMesh {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
-    GLuint indexBuffer = 0;
-    GLsizei indexCount = 0;
+    GLsizei vertexCount = 0;  // three per triangle
     long lastUsedFrame = 0;
 };
 

@@ -12,6 +12,8 @@
 
 namespace Desktop {
 
+class GameFont;
+
 class HelpOverlay {
 public:
     struct Row {
@@ -22,7 +24,7 @@ public:
     void Toggle();
     bool Visible() const { return _visible; }
     // A panel in the middle of a screen `size` pixels across.
-    void Draw(ImDrawList& list, ImFont& font, ImVec2 size) const;
+    void Draw(ImDrawList& list, GameFont& font, ImVec2 size) const;
 
     // The title and the rows as they read now.
     static std::string Title();

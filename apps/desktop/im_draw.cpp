@@ -1,5 +1,7 @@
 #include "apps/desktop/im_draw.h"
 
+#include "apps/desktop/game_font.h"
+
 #include <algorithm>
 #include <string>
 
@@ -17,21 +19,18 @@ ImU32 ToImColor(const Engine::Color& color) {
                                            std::clamp(color.b, 0.0f, 1.0f), std::clamp(color.a, 0.0f, 1.0f)});
 }
 
-void DrawText(ImDrawList& list, ImFont& font, const TextBlock& block, const Engine::Rect& box, ImU32 color) {
+// Lines are measured as the layout measures them, so they fit the box it made.
+void DrawText(ImDrawList& list, GameFont& font, const TextBlock& block, const Engine::Rect& box, ImU32 color) {
     if (block.fontSize <= 0 || block.text.empty()) return;
     std::vector<std::string> lines =
         Engine::TextMetrics::WrapLines(block.text, block.fontSize, block.wrap ? box.width : 0);
     float lineHeight = block.fontSize * Engine::TextMetrics::kLineHeightEm * block.lineSpacing;
     float total = lineHeight * static_cast<float>(lines.size());
     float top = box.y + (box.height - total) * 0.5f * static_cast<float>(Row(block.alignment));
-    // The glyphs sit in the middle of the taller line the layout allows.
-    float glyphOffset = (lineHeight - block.fontSize) * 0.5f;
     for (const std::string& line : lines) {
-        const char* begin = line.c_str();
-        const char* end = begin + line.size();
-        float width = font.CalcTextSizeA(block.fontSize, FLT_MAX, 0, begin, end).x;
+        float width = Engine::TextMetrics::LineWidth(line, block.fontSize);
         float left = box.x + (box.width - width) * 0.5f * static_cast<float>(Column(block.alignment));
-        list.AddText(&font, block.fontSize, {left, top + glyphOffset}, color, begin, end);
+        font.DrawLine(list, line, left, top, block.fontSize, lineHeight, color);
         top += lineHeight;
     }
 }

@@ -12,6 +12,10 @@
 #include <functional>
 #include <string_view>
 
+namespace Desktop {
+class GameFont;
+}
+
 namespace Desktop::ImDraw {
 
 inline ImVec2 ToIm(Engine::Vec2 p) { return {p.x, p.y}; }
@@ -26,7 +30,7 @@ struct TextBlock {
     float lineSpacing = 1;
     bool wrap = true;
 };
-void DrawText(ImDrawList& list, ImFont& font, const TextBlock& block, const Engine::Rect& box, ImU32 color);
+void DrawText(ImDrawList& list, GameFont& font, const TextBlock& block, const Engine::Rect& box, ImU32 color);
 
 // Runs `draw`, then moves every vertex it added through `place`: how
 // rotated or scaled texts and images are drawn.

@@ -4,7 +4,6 @@
 #include "platform/engine/time.h"
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/objects.h"
 #include "platform/render.h"
 #include "platform/ui/sprite_renderer.h"
 
@@ -109,12 +108,7 @@ void AddEffects(const std::vector<Effect*>& effects, const CameraView& view, con
 
 }  // namespace
 
-SceneSources SceneSources::Find() {
-    return {Engine::FindObjectsOfType<Engine::SpriteRenderer>(), Engine::FindObjectsOfType<Engine::ParticleSystem>(),
-            Engine::FindObjectsOfType<Engine::ParticleEmitter>()};
-}
-
-void CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad, const SceneSources& sources, ViewDraws& draws) {
+void CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad, ViewDraws& draws) {
     draws.opaque.clear();
     draws.transparent.clear();
     for (Engine::MeshRenderer* renderer : Engine::Rendering::Renderers()) {
@@ -122,12 +116,12 @@ void CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad, const 
         (renderer->Color.a < 1 ? draws.transparent : draws.opaque).push_back(FromMeshRenderer(*renderer, view));
     }
     // Sprites have see-through edges, so they all go with the see-through shapes.
-    for (Engine::SpriteRenderer* sprite : sources.sprites) {
-        if (!sprite->IsActiveAndEnabled() || !sprite->Sprite || Culled(view, sprite->GetGameObject())) continue;
+    for (Engine::SpriteRenderer* sprite : Engine::Rendering::Sprites()) {
+        if (!sprite->Sprite || Culled(view, sprite->GetGameObject())) continue;
         draws.transparent.push_back(FromSprite(*sprite, view, spriteQuad));
     }
-    AddEffects(sources.systems, view, spriteQuad, draws.transparent);
-    AddEffects(sources.emitters, view, spriteQuad, draws.transparent);
+    AddEffects(Engine::Rendering::ParticleSystems(), view, spriteQuad, draws.transparent);
+    AddEffects(Engine::Rendering::ParticleEmitters(), view, spriteQuad, draws.transparent);
     std::stable_sort(draws.transparent.begin(), draws.transparent.end(), [](const DrawEntry& a, const DrawEntry& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

@@ -10,9 +10,6 @@
 
 namespace Engine {
 class Mesh;
-class ParticleEmitter;
-class ParticleSystem;
-class SpriteRenderer;
 class Texture2D;
 }  // namespace Engine
 
@@ -36,17 +33,8 @@ struct ViewDraws {
     std::vector<DrawEntry> transparent;  // back to front within each sorting layer and order
 };
 
-// What the scene holds besides mesh renderers, found once a frame for every camera.
-struct SceneSources {
-    std::vector<Engine::SpriteRenderer*> sprites;
-    std::vector<Engine::ParticleSystem*> systems;
-    std::vector<Engine::ParticleEmitter*> emitters;
-
-    static SceneSources Find();
-};
-
 // Fills `draws` (emptied first, its storage kept). `spriteQuad` is the unit
 // square (0..1 in x and y) sprites and particles are drawn with.
-void CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad, const SceneSources& sources, ViewDraws& draws);
+void CollectDraws(const CameraView& view, const Engine::Mesh& spriteQuad, ViewDraws& draws);
 
 }  // namespace Desktop

@@ -4,55 +4,58 @@
 #include "platform/engine/game_object.h"
 #include "platform/render.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include <algorithm>
 
 namespace Desktop {
 namespace {
 
+// Flat shading: each triangle has one normal, turned towards the eye, and a
+// directional light, so its light is worked out once per vertex and the
+// fragments only tint (a software renderer pays for every pixel's work).
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec3 aNormal;
 uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uUvRect;
-out vec3 vWorld;
+uniform int uUnlit;
+uniform vec3 uEye;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec4 vColor;
 out vec2 vUv;
+flat out vec3 vLight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    vec3 normal = normalize(uNormalMatrix * aNormal);
+    if (dot(normal, uEye - world.xyz) < 0.0) normal = -normal;
+    vLight = uUnlit != 0 ? vec3(1.0) : uAmbient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
     vColor = aColor;
     vUv = uUvRect.xy + aUv * uUvRect.zw;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Flat shading: the face normal comes from the screen-space slope of the
-// world position, turned towards the eye.
+// A shape with no texture samples none.
 const char* kFragmentShader = R"(#version 330 core
-in vec3 vWorld;
 in vec4 vColor;
 in vec2 vUv;
+flat in vec3 vLight;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform int uUnlit;
-uniform vec3 uEye;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+uniform int uTextured;
 out vec4 fragColor;
 void main() {
+    vec4 base = uColor * vColor;
     // Texture rows are stored top first, while v counts up from the bottom.
-    vec4 base = uColor * vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-    if (uUnlit != 0) {
-        fragColor = base;
-        return;
-    }
-    vec3 normal = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    if (dot(normal, uEye - vWorld) < 0.0) normal = -normal;
-    float diffuse = max(dot(normal, -uLightDirection), 0.0);
-    fragColor = vec4(base.rgb * (uAmbient + uLightColor * diffuse), base.a);
+    if (uTextured != 0) base *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+    fragColor = vec4(base.rgb * vLight, base.a);
 }
 )";
 
@@ -70,10 +73,10 @@ Engine::Vec3 Rgb(const Engine::Color& c, float scale = 1) { return Engine::Vec3{
 
 bool SceneRenderer::Init(std::string& error) {
     if (!_program.Build(kVertexShader, kFragmentShader, error)) return false;
-    _uniforms = {_program.Uniform("uModel"),     _program.Uniform("uViewProjection"), _program.Uniform("uUvRect"),
-                 _program.Uniform("uColor"),     _program.Uniform("uTexture"),        _program.Uniform("uUnlit"),
-                 _program.Uniform("uEye"),       _program.Uniform("uLightDirection"), _program.Uniform("uLightColor"),
-                 _program.Uniform("uAmbient")};
+    _uniforms = {_program.Uniform("uModel"),      _program.Uniform("uNormalMatrix"),   _program.Uniform("uViewProjection"),
+                 _program.Uniform("uUvRect"),     _program.Uniform("uColor"),          _program.Uniform("uTexture"),
+                 _program.Uniform("uTextured"),   _program.Uniform("uUnlit"),          _program.Uniform("uEye"),
+                 _program.Uniform("uLightDirection"), _program.Uniform("uLightColor"), _program.Uniform("uAmbient")};
     _spriteQuad = UnitQuad();
     _program.Use();
     GlProgram::Set(_uniforms.texture, 0);
@@ -88,12 +91,12 @@ void SceneRenderer::Draw(const std::vector<CameraView>& views, int width, int he
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // every shape is seen from outside, and quads from either side
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);  // the UI painter leaves it on
+    _blending = false;
     _program.Use();
     SetLight();
-    SceneSources sources = SceneSources::Find();
-    for (const CameraView& view : views) DrawView(view, sources);
+    for (const CameraView& view : views) DrawView(view);
     glBindVertexArray(0);
     glViewport(0, 0, width, height);
     _meshes.EndFrame();
@@ -109,7 +112,7 @@ void SceneRenderer::SetLight() {
     }
 }
 
-void SceneRenderer::DrawView(const CameraView& view, const SceneSources& sources) {
+void SceneRenderer::DrawView(const CameraView& view) {
     glViewport(view.x, view.y, view.width, view.height);
     glScissor(view.x, view.y, view.width, view.height);
     glEnable(GL_SCISSOR_TEST);  // a camera clears its own rectangle only
@@ -119,25 +122,40 @@ void SceneRenderer::DrawView(const CameraView& view, const SceneSources& sources
     GlProgram::Set(_uniforms.viewProjection, view.projection * view.view);
     GlProgram::Set(_uniforms.eye, view.position);
     glActiveTexture(GL_TEXTURE0);
-    CollectDraws(view, *_spriteQuad, sources, _draws);
-    for (const DrawEntry& entry : _draws.opaque) DrawOne(entry);
+    CollectDraws(view, *_spriteQuad, _draws);
+    // Opaque colours need no blending, which a software renderer pays for
+    // per pixel; a texture may still hold see-through texels.
+    for (const DrawEntry& entry : _draws.opaque) {
+        SetBlending(entry.texture != nullptr);
+        DrawOne(entry);
+    }
     // See-through shapes go last, farthest first, and leave the depth alone
     // so they never hide what stands behind them.
+    SetBlending(true);
     glDepthMask(GL_FALSE);
     for (const DrawEntry& entry : _draws.transparent) DrawOne(entry);
     glDepthMask(GL_TRUE);
 }
 
+void SceneRenderer::SetBlending(bool on) {
+    if (on == _blending) return;
+    _blending = on;
+    on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+}
+
 void SceneRenderer::DrawOne(const DrawEntry& entry) {
     const GpuMesh& mesh = _meshes.Get(*entry.mesh);
-    if (mesh.indexCount == 0) return;
+    if (mesh.vertexCount == 0) return;
     GlProgram::Set(_uniforms.model, entry.model);
+    GlProgram::Set(_uniforms.normalMatrix, glm::inverseTranspose(glm::mat3(entry.model)));
     GlProgram::Set(_uniforms.color, entry.color);
     GlProgram::Set(_uniforms.unlit, entry.unlit ? 1 : 0);
     GlProgram::Set(_uniforms.uvRect, entry.uvRect);
-    glBindTexture(GL_TEXTURE_2D, _textures.Get(entry.texture));
+    GLuint texture = _textures.Get(entry.texture);
+    GlProgram::Set(_uniforms.textured, texture != _textures.White() ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(mesh.vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
 }
 
 }  // namespace Desktop

@@ -24,19 +24,22 @@ public:
     void Draw(const std::vector<CameraView>& views, int width, int height);
 
 private:
-    void DrawView(const CameraView& view, const SceneSources& sources);
+    void DrawView(const CameraView& view);
     void DrawOne(const DrawEntry& entry);
     void SetLight();
+    void SetBlending(bool on);
 
     // The shader's uniform locations, found once it is built.
     struct Uniforms {
-        GLint model, viewProjection, uvRect, color, texture, unlit, eye, lightDirection, lightColor, ambient;
+        GLint model, normalMatrix, viewProjection, uvRect, color, texture, textured, unlit, eye, lightDirection,
+            lightColor, ambient;
     };
 
     TextureCache& _textures;
     GlProgram _program;
     Uniforms _uniforms{};
     ViewDraws _draws;  // reused by every camera, every frame
+    bool _blending = false;
     GpuMeshCache _meshes;
     std::unique_ptr<Engine::Mesh> _spriteQuad;
 };

@@ -5,11 +5,12 @@
 
 namespace Desktop {
 
+class GameFont;
 class TextureCache;
 
 struct UiDrawContext {
     ImDrawList& list;
-    ImFont& font;
+    GameFont& font;
     TextureCache& textures;
     float screenHeight;  // pixels, to turn bottom-left origins into top-left ones
 };

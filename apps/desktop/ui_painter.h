@@ -4,7 +4,6 @@
 
 #include "apps/desktop/game_font.h"
 
-#include <filesystem>
 #include <string>
 
 namespace Desktop {
@@ -20,7 +19,7 @@ public:
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    bool Init(Window& window, const std::filesystem::path& contentDir, std::string& error);
+    bool Init(Window& window, std::string& error);
     // The help overlay, when open, goes over everything else.
     void Draw(const HelpOverlay& help);
 

@@ -47,7 +47,8 @@ bool Window::Open(const std::string& title, const Settings& settings) {
         _error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         return false;
     }
-    Engine::Log::Info("Window {}x{}, driver {}, OpenGL {} ({})", settings.width, settings.height, SDL_GetCurrentVideoDriver(),
+    Engine::Log::Info("Window \"{}\" {}x{}, driver {}, OpenGL {} ({})", title, settings.width, settings.height,
+                      SDL_GetCurrentVideoDriver(),
                       reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
@@ -93,6 +94,11 @@ bool Window::SetVsync(bool on) {
         return false;
     }
     return SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(_window, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 bool Window::IsOutOfSight() const {

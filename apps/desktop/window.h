@@ -38,6 +38,8 @@ public:
     // Asks for vsync (adaptive where the driver has it); false when the
     // driver gives none, so frames must be paced by the clock alone.
     bool SetVsync(bool on);
+    // Refreshes a second of the display it is on; 0 when the system cannot tell.
+    int RefreshRate() const;
     // Minimised or hidden: there is nothing to draw for.
     bool IsOutOfSight() const;
 

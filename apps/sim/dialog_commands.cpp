@@ -109,7 +109,7 @@ CommandResult RunAnswer(ScriptContext&, const ScriptLine& line) {
     return CommandResult::Ok();
 }
 
-const SimCommandRegistration kDialogs{{"dialogs", "", 0, 0, RunDialogs}};
-const SimCommandRegistration kAnswer{{"answer", "NAME Ok|Cancel|Yes|No|Custom N", 2, 3, RunAnswer}};
+const SimCommandRegistration kDialogs{{"dialogs", "", 0, 0, RunDialogs, "prints the dialogs showing, one dialog NAME FIELD VALUE line each"}};
+const SimCommandRegistration kAnswer{{"answer", "NAME Ok|Cancel|Yes|No|Custom N", 2, 3, RunAnswer, "ends a dialog as its button would"}};
 
 }  // namespace

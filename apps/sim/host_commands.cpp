@@ -106,7 +106,7 @@ CommandResult RunOffer(ScriptContext&, const ScriptLine& line) {
 }
 
 const SimCommandRegistration kHost{{"host", "calls | answer TEXT | adtag | auto MODE | send OBJECT OPERATION [TEXT]", 1,
-                                    SimCommand::kRestOfLine, RunHost}};
-const SimCommandRegistration kOffer{{"offer", "coins|levels|guns|guns-and-levels", 1, 1, RunOffer}};
+                                    SimCommand::kRestOfLine, RunHost, "drives a scripted host: its calls, answers and messages"}};
+const SimCommandRegistration kOffer{{"offer", "coins|levels|guns|guns-and-levels", 1, 1, RunOffer, "asks for a rewarded video as the store's button for that reward does"}};
 
 }  // namespace

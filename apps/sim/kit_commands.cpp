@@ -200,13 +200,13 @@ CommandResult Reload(ScriptContext& context, const ScriptLine&) {
 }
 
 const SimCommandRegistration kCommands[] = {
-    SimCommandRegistration{{"player", "", 0, 0, Player}},
-    SimCommandRegistration{{"look", "YAW PITCH", 2, 2, Look}},
-    SimCommandRegistration{{"aim", "OBJECT-PATH", 1, 1, Aim}},
-    SimCommandRegistration{{"fire", "[N]", 0, 1, Fire}},
-    SimCommandRegistration{{"hit", "", 0, 0, Hit}},
-    SimCommandRegistration{{"move", "FORWARD STRAFE SECONDS", 3, 3, Move}},
-    SimCommandRegistration{{"reload", "", 0, 0, Reload}},
+    SimCommandRegistration{{"player", "", 0, 0, Player, "prints the first-person player, one player FIELD VALUE line each"}},
+    SimCommandRegistration{{"look", "YAW PITCH", 2, 2, Look, "sets the player's view (degrees, pitch up positive)"}},
+    SimCommandRegistration{{"aim", "OBJECT-PATH", 1, 1, Aim, "turns the view to an object's centre"}},
+    SimCommandRegistration{{"fire", "[N]", 0, 1, Fire, "pulls the fire button N times (default 1)"}},
+    SimCommandRegistration{{"hit", "", 0, 0, Hit, "prints what the last shot struck"}},
+    SimCommandRegistration{{"move", "FORWARD STRAFE SECONDS", 3, 3, Move, "walks with the move axes held at those values for that long"}},
+    SimCommandRegistration{{"reload", "", 0, 0, Reload, "presses the reload action and runs until the reload is done"}},
 };
 
 }  // namespace

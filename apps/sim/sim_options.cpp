@@ -144,6 +144,8 @@ std::string SimUsage() {
     usage += "\nScript commands (one a line, '#' starts a comment, \"quoted words\" may hold blanks):\n";
     for (const SimCommand* command : SimCommands::All()) {
         std::string call = command->usage.empty() ? command->name : command->name + " " + command->usage;
+        constexpr std::size_t kColumn = 34;  // a longer call puts its summary on the next line
+        if (call.size() > kColumn) call += "\n" + std::string(kColumn + 2, ' ');
         usage += fmt::format("  {:<34} {}\n", call, command->summary);
     }
     return usage;

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "platform/ui/font.h"
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@ Simulator::Simulator(const SimOptions& options) : _dt(options.dt) {
     if (!options.dataDir.empty()) Engine::DataDir::SetPath(options.dataDir);
     Engine::Prefs::OpenDefault();
     Engine::Random::Seed(options.seed);
+    Engine::Font::LoadGameFont();  // the desktop's font, so texts lay out as they would there
     Engine::Time::SetFixedDeltaTime(std::min(_dt, 0.02f));
     Open(options.scene);
 }

@@ -39,6 +39,6 @@ CommandResult ListUi(ScriptContext& context, const ScriptLine&) {
     return CommandResult::Ok();
 }
 
-const SimCommandRegistration kUi{{"ui", "", 0, 0, ListUi}};
+const SimCommandRegistration kUi{{"ui", "", 0, 0, ListUi, "prints the clickable objects of the screen, one ui<TAB>PATH<TAB>INTERACTABLE<TAB>TEXT line each"}};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "combat/level_map/level_map_builder.h"
 
 #include "combat/level_map/level_theme.h"
+#include "combat/level_rules/level_logic.h"
 #include "platform/engine/objects.h"
 #include "platform/kit/kit_activate_trigger.h"
 #include "platform/navigation.h"
@@ -229,6 +230,11 @@ void LevelMapBuilder::BuildRoute(Engine::GameObject* root) const {
                                          {_cell * 0.3f, 4, _cell * 0.3f});
         Shape(*beam, Engine::PrimitiveShape::Cylinder, {1, 0.92f, 0.4f, 0.35f}).Unlit = true;
     }
+    // The route's rules sit on the group, the checkpoints in route order.
+    auto* logic = route->AddComponent<LevelLogic>();
+    for (Engine::GameObject* checkpoint : route->Children()) logic->PlayerWaypoints.emplace_back(checkpoint);
+    logic->texture.SetPath("Sandbox/Arrow");
+    logic->WaypointCheck.SetPath("Sounds/Pickup");
     Engine::GameObject* spawns = Child(root, "Spawn Points", {0, 0, 0});
     for (const LevelMap::Cell& cell : _map.CellsOf('S')) Child(spawns, "SpawnPoint", CellCentre(cell));
 }

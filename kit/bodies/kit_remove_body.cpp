@@ -23,8 +23,7 @@ void KitRemoveBody::Update() {
         if (_elapsed >= bodyStayTime) BeginSinking();
         return;
     }
-    float sinkSpeed = sinkSeconds > 0 ? sinkDepth / sinkSeconds : sinkDepth / Time::DeltaTime();
-    GetTransform().Translate({0, -sinkSpeed * Time::DeltaTime(), 0}, Space::World);
+    if (sinkSeconds > 0) GetTransform().Translate({0, -sinkDepth / sinkSeconds * Time::DeltaTime(), 0}, Space::World);
     if (_elapsed >= sinkSeconds) Destroy(&GetGameObject());
 }
 

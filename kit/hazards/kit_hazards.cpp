@@ -42,6 +42,7 @@ bool IsCharacter(const Collider& collider) {
 }  // namespace
 
 int Explode(Vec3 centre, float radius, float damage, float force, Transform* attacker) {
+    if (!(radius > 0)) return 0;
     std::vector<const void*> hurt;
     std::vector<Rigidbody*> pushed;
     int count = 0;
@@ -105,10 +106,10 @@ void KitDamageZone::Update() {
     _sinceHurt += Time::DeltaTime();
     if (_sinceHurt < 1) return;
     _sinceHurt -= 1;
-    std::vector<const void*> hurt;
+    _hurt.clear();
     // Hurting may kill and remove what is inside: walk a copy.
-    std::vector<Collider*> inside = _inside;
-    for (Collider* collider : inside) HurtOnce(*collider, damagePerSecond, GetTransform().Position(), &GetTransform(), hurt);
+    _ticking = _inside;
+    for (Collider* collider : _ticking) HurtOnce(*collider, damagePerSecond, GetTransform().Position(), &GetTransform(), _hurt);
 }
 
 ZS_REGISTER_COMPONENT(KitMine);

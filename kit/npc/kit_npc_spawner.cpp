@@ -42,6 +42,8 @@ KitNpc* KitNpcSpawner::Spawn(const GameObject& from, Vec3 point, int type) {
     }
     // Made under an inactive holder, so the marks are in place before the NPC first wakes.
     GameObject* made = Instantiate(from, placed.position, from.GetTransform().Rotation(), &Holder());
+    // Numbered, so scripts and logs can tell one from another ("Zombie3").
+    made->SetName(from.Name() + std::to_string(++_made));
     auto* npc = made->GetComponent<KitNpc>();
     npc->spawned = true;
     npc->NPCSpawnerComponent = this;

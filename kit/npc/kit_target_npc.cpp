@@ -22,6 +22,7 @@ using namespace Engine;
 namespace {
 
 constexpr const char* kDieSound = "Sounds/Zombie_Die";
+constexpr const char* kAlertSound = "Sounds/Zombie_Alert";
 
 float FlatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
@@ -37,6 +38,7 @@ void KitTargetNpc::Fields(FieldVisitor& v) {
 
 void KitTargetNpc::OnEnable() {
     _agent = GetComponent<NavMeshAgent>();
+    _attack = GetComponent<KitNpcAttack>();
     // The body remover waits for the death (copies of an original do not keep its off switch).
     if (auto* remover = GetComponent<KitRemoveBody>(); remover && !_dead) remover->SetEnabled(false);
     // Placed in the level rather than spawned: it puts itself into play.
@@ -44,7 +46,9 @@ void KitTargetNpc::OnEnable() {
 }
 
 void KitTargetNpc::Start() {
-    if (KitNpcRegistry* registry = KitNpcRegistry::Instance()) registry->Register(*this);
+    // Found once: the NPC asks it for targets every few tenths of a second.
+    _registry = KitNpcRegistry::Instance();
+    if (_registry) _registry->Register(*this);
 }
 
 void KitTargetNpc::SpawnNPC() {
@@ -86,14 +90,18 @@ void KitTargetNpc::Chase() {
     if (targetLost) {
         target = nullptr;
         TargetAIComponent = nullptr;
-        if (KitNpcRegistry* registry = KitNpcRegistry::Instance())
-            registry->FindClosestTarget(GetGameObject(), *this, GetTransform().Position(), attackRange, factionNum);
+        if (_registry) _registry->FindClosestTarget(GetGameObject(), *this, GetTransform().Position(), attackRange, factionNum);
+    }
+    if (target && !_alerted) {
+        _alerted = true;
+        KitPlayAudioAt::PlayClipAt(AudioClip::LoadResource(kAlertSound), GetTransform().Position(), 0.8f, 1, 1, 1, 40);
     }
     if (target) {
         Vec3 at = target->GetTransform().Position();
-        auto* attack = GetComponent<KitNpcAttack>();
+        KitNpcAttack* attack = _attack.Get();
         if (attack && glm::length(at - GetTransform().Position()) <= attack->range) {
             _agent->SetIsStopped(true);
+            Face(at);
             attack->Fire();
         } else {
             WalkTo(at, runSpeed);
@@ -123,6 +131,13 @@ void KitTargetNpc::Patrol() {
     WalkTo(point->GetTransform().Position(), walkOnPatrol ? walkSpeed : runSpeed);
 }
 
+// Turns about the vertical only, towards a point.
+void KitTargetNpc::Face(Vec3 point) {
+    Vec3 towards = point - GetTransform().Position();
+    towards.y = 0;
+    if (glm::length(towards) > 1e-3f) GetTransform().SetRotation(Math::LookRotation(glm::normalize(towards)));
+}
+
 void KitTargetNpc::WalkTo(Vec3 point, float speed) {
     if (_dead || !_agent) return;
     _agent->Speed = speed;
@@ -142,14 +157,28 @@ void KitTargetNpc::Die() {
         if (attack->muzzleFlash) attack->muzzleFlash->SetEnabled(false);
         attack->SetEnabled(false);
     }
-    if (KitNpcRegistry* registry = KitNpcRegistry::Instance()) registry->Unregister(*this);
+    if (_registry) _registry->Unregister(*this);
     if (NPCSpawnerComponent) NPCSpawnerComponent->UnregisterSpawnedNPC(*this);
     KitPlayAudioAt::PlayClipAt(AudioClip::LoadResource(kDieSound), GetTransform().Position(), 1, 1, 1, 1, 500);
-    // Falls over where it stood.
-    GetTransform().Rotate({-90, 0, 0});
-    GetTransform().SetPosition(GetTransform().Position() + Vec3(0, -0.5f, 0));
+    Collapse();
     if (auto* remove = GetComponent<KitRemoveBody>()) remove->SetEnabled(true);
     SetEnabled(false);
+}
+
+// Parts on bodies of their own (held by joints) fall as a ragdoll; a body
+// without them tips over where it stood.
+void KitTargetNpc::Collapse() {
+    std::vector<Rigidbody*> parts = GetGameObject().GetComponentsInChildren<Rigidbody>();
+    if (parts.empty()) {
+        GetTransform().Rotate({-90, 0, 0});
+        GetTransform().SetPosition(GetTransform().Position() + Vec3(0, -0.5f, 0));
+        return;
+    }
+    Vec3 away = -GetTransform().Forward();
+    for (Rigidbody* part : parts) {
+        part->SetIsKinematic(false);
+        part->AddForce(away * 1.5f, ForceMode::VelocityChange);  // a stagger backwards
+    }
 }
 
 void KitTargetNpcBody::Fields(FieldVisitor& v) { ZS_FIELD(v, hitPoints); }

@@ -60,6 +60,10 @@ void KitWaveManager::Awake() {
 
 void KitWaveManager::Start() { StartRoutine("RunWaves", RunWaves()); }
 
+void KitWaveManager::OnDestroy() {
+    if (_spawner) _spawner->onKilled = nullptr;
+}
+
 int KitWaveManager::AliveCount() const { return _spawner ? _spawner->AliveCount() : 0; }
 
 int KitWaveManager::SentThisWave(int type) const {
@@ -121,6 +125,7 @@ int KitWaveManager::Load(const KitWave& wave, std::size_t type) const {
 }
 
 bool KitWaveManager::SendOne(const KitWave& wave) {
+    if (!_spawner) return false;
     for (std::size_t k = 0; k < wave.spawnCounts.size(); ++k) {
         if (_sent[k] >= wave.spawnCounts[k] || _spawner->AliveCount(static_cast<int>(k)) >= Load(wave, k)) continue;
         GameObject* original = k < npcTypes.size() ? npcTypes[k].Get() : nullptr;

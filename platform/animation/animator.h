@@ -12,6 +12,7 @@
 #include "platform/asset_ref.h"
 #include "platform/engine/component.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -76,6 +77,7 @@ private:
         AnimatorParameterType type;
         float number = 0;  // floats
         int whole = 0;     // ints, bools and triggers
+        std::uint32_t id = 0;  // the name's hash: a look-up compares names only on a match
     };
 
     void Step(float deltaSeconds);

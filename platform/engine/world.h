@@ -38,8 +38,9 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
-    static bool HasCurrent();
+    // Inline: every facade (Time, Screen, Input, Physics…) asks on every call.
+    static World& Current() { return s_current ? *s_current : Fallback(); }
+    static bool HasCurrent() { return s_current != nullptr; }
 
     // Runs one frame of `realDeltaSeconds` (scaled by the time scale).
     void Step(float realDeltaSeconds);
@@ -68,6 +69,9 @@ private:
         return slot;
     }
     static std::size_t NextSlot();
+    static World& Fallback();  // logs, and makes a world for a caller that has none
+
+    inline static World* s_current = nullptr;
     Subsystem& AddSubsystem(std::size_t slot, std::unique_ptr<Subsystem> subsystem);
     void DestroySubsystems();
 

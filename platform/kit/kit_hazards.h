@@ -64,6 +64,9 @@ public:
 
 private:
     std::vector<Engine::Collider*> _inside;
+    // Kept between ticks, so a tick does not allocate.
+    std::vector<Engine::Collider*> _ticking;
+    std::vector<const void*> _hurt;
     float _sinceHurt = 0;
 };
 

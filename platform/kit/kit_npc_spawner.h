@@ -38,7 +38,8 @@ public:
     void Start() override;
 
     // Makes one NPC from `original` near `point`, tagged with `type` (the
-    // caller's index). None, with a warning, when the original has no
+    // caller's index) and named after the original with its number
+    // ("Zombie1", "Zombie2", ...). None, with a warning, when the original has no
     // KitNpc or no mesh point lies within placementRadius.
     KitNpc* Spawn(const Engine::GameObject& original, Engine::Vec3 point, int type = 0);
     // An NPC of this spawner died: it no longer counts as alive, and counts as killed.
@@ -60,6 +61,7 @@ private:
     std::vector<Spawned> _alive;
     Engine::Ref<Engine::GameObject> _holder;
     int _killed = 0;
+    int _made = 0;
 };
 
 }  // namespace Kit

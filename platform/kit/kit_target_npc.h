@@ -4,7 +4,8 @@
 // registers with "NPC Manager", chases the target the registry gives it (or
 // the player when hunting), bites through its KitNpcAttack, walks its
 // waypoints when it has nothing to chase, and dies through the damage
-// receivers: unregistered, its attack off, its KitRemoveBody started.
+// receivers: unregistered, its attack off, its KitRemoveBody started. Parts
+// on kinematic bodies of their own, held by joints, fall as a ragdoll.
 //
 //   KitTargetNpc      the behaviour, on the root (beside NavMeshAgent, KitNpcAttack)
 //   KitTargetNpcBody  the whole-body receiver with the hit points, on the root
@@ -12,6 +13,8 @@
 
 #include "platform/kit/kit_damage.h"
 #include "platform/kit/kit_npc.h"
+#include "platform/kit/kit_npc_attack.h"
+#include "platform/kit/kit_npc_registry.h"
 
 namespace Engine {
 class NavMeshAgent;
@@ -42,9 +45,14 @@ private:
     void Chase();
     void Patrol();
     void WalkTo(Engine::Vec3 point, float speed);
+    void Face(Engine::Vec3 point);
+    void Collapse();
 
     Engine::NavMeshAgent* _agent = nullptr;
+    Engine::Ref<KitNpcAttack> _attack;
+    Engine::Ref<KitNpcRegistry> _registry;
     bool _dead = false;
+    bool _alerted = false;  // cried out at its first target
     bool _ordered = false;  // holding a point it was sent to
     Engine::Vec3 _orderedPoint{0, 0, 0};
     int _waypoint = 0;

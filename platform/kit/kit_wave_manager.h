@@ -19,6 +19,7 @@
 #include "platform/engine/fields.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
+#include "platform/kit/kit_npc_spawner.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +31,6 @@ class GameObject;
 namespace Kit {
 
 class KitNpc;
-class KitNpcSpawner;
 
 struct KitWave {
     std::vector<int> spawnCounts;  // per NPC type: sent in this wave
@@ -58,6 +58,7 @@ public:
     void Operations(Engine::OperationList& list) override;
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void OnGUI() override;
 
     void PauseSpawning(bool pause) { _paused = pause; }
@@ -82,7 +83,7 @@ private:
     void ShowText(const char* key);
     void Killed(KitNpc& npc, int type);
 
-    KitNpcSpawner* _spawner = nullptr;
+    Engine::Ref<KitNpcSpawner> _spawner;
     StateType _state = StateType::WarmingUp;
     int _wave = 0;
     int _begun = 0;  // waves begun, for the texts' numbers

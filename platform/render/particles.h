@@ -63,6 +63,8 @@ public:
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     int ParticleCount() const { return _buffer.Count(); }
@@ -95,6 +97,8 @@ public:
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     void Play(bool withChildren = true);

@@ -11,6 +11,9 @@ namespace Engine {
 
 class Light;
 class MeshRenderer;
+class ParticleEmitter;
+class ParticleSystem;
+class SpriteRenderer;
 
 namespace Rendering {
 
@@ -18,6 +21,10 @@ namespace Rendering {
 // order, then the order they were switched on. The list is kept between
 // calls and sorted again only when something in it changed.
 const std::vector<MeshRenderer*>& Renderers();
+// Active, enabled sprites and particle effects, in the order they were switched on.
+const std::vector<SpriteRenderer*>& Sprites();
+const std::vector<ParticleSystem*>& ParticleSystems();
+const std::vector<ParticleEmitter*>& ParticleEmitters();
 // The first active, enabled light, or none (the scene is then lit by the
 // ambient colour alone).
 Light* MainLight();

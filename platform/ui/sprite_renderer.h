@@ -20,6 +20,8 @@ public:
     int SortingOrder = 0;
 
     void Fields(FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
     // Width and height in the object's local units; zero with no sprite.
     Vec2 LocalSize() const;
 };

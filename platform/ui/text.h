@@ -1,10 +1,11 @@
 #pragma once
 // Text elements and their shadow and outline effects.
 //
-// Layout uses approximate glyph metrics, enough to fit text into a box the
-// way the renderer will: a CJK glyph is about 1 em wide, other glyphs about
-// 0.55 em, and a line is LineSpacing × 1.15 em high. Lines wrap at spaces, or
-// between any two CJK glyphs, and at '\n'.
+// Layout measures glyphs with the game's font (platform/ui/font.h), the
+// one the renderer draws with, so both fit text into a box alike. Before a
+// font is loaded, or without one, it estimates: a CJK glyph 1 em wide,
+// other glyphs 0.55 em. A line is LineSpacing × 1.15 em high. Lines wrap at
+// spaces, or between any two CJK glyphs, and at '\n'.
 
 #include "platform/engine/component.h"
 #include "platform/ui/graphic.h"
@@ -29,6 +30,11 @@ inline constexpr float kLineHeightEm = 1.15f;
 std::vector<std::string> WrapLines(std::string_view text, float fontSize, float width);
 // The width of one line without wrapping.
 float LineWidth(std::string_view line, float fontSize);
+// The width of one glyph, as LineWidth counts it.
+float GlyphWidth(char32_t code, float fontSize);
+// Decodes the UTF-8 sequence at `at` (a malformed byte reads as itself) and
+// moves `at` past it.
+char32_t NextCode(std::string_view text, std::size_t& at);
 // The largest size in [minSize, maxSize] at which the wrapped text fits the
 // box; minSize when even that overflows.
 int BestFitSize(std::string_view text, float width, float height, int minSize, int maxSize, float lineSpacing = 1);
@@ -49,7 +55,8 @@ public:
     const std::string& GetText() const { return _text; }  // UTF-8
     void SetText(std::string text) { _text = std::move(text); }
 
-    // The size best fit picks for the element's own rectangle.
+    // The size best fit picks for the element's own rectangle; kept until
+    // the text, the rectangle, a size bound or the font changes.
     int ComputeBestFitSize() const;
     // The size the text is drawn at: the best fit when it is on, else FontSize.
     int FontSizeUsed() const { return ResizeTextForBestFit ? ComputeBestFitSize() : FontSize; }
@@ -57,7 +64,18 @@ public:
     Vec2 PreferredSize() const;
 
 private:
+    struct FitInputs {
+        float width = -1, height = -1;
+        int minSize = 0, maxSize = 0;
+        float lineSpacing = 0;
+        const void* font = nullptr;
+        bool operator==(const FitInputs&) const = default;
+    };
+
     std::string _text;
+    mutable FitInputs _fitInputs;
+    mutable std::string _fitText;  // the text _fitSize was found for
+    mutable int _fitSize = -1;
 };
 
 // A copy of the graphic drawn behind it, offset by EffectDistance (canvas

@@ -25,6 +25,13 @@ constexpr std::string_view TypeLabel(AnimatorParameterType type) {
 // A long frame in a short looping state passes its events at most this many times.
 constexpr int MaxEventCyclesPerStep = 16;
 
+// FNV-1a: AI code sets parameters by name on every zombie every frame.
+std::uint32_t NameId(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
 }  // namespace
 
 void Animator::SetController(const AssetRef<AnimatorController>& controller) {
@@ -51,7 +58,7 @@ void Animator::Rebuild() {
         bool isFloat = info.Type == AnimatorParameterType::Float;
         bool isTrigger = info.Type == AnimatorParameterType::Trigger;
         _parameters.push_back({info.Name, info.Type, isFloat ? info.Default : 0,
-                               isFloat || isTrigger ? 0 : static_cast<int>(std::lround(info.Default))});
+                               isFloat || isTrigger ? 0 : static_cast<int>(std::lround(info.Default)), NameId(info.Name)});
     }
     for (const AnimatorStateInfo& state : _built->States) {
         auto& made = _behaviours.emplace_back();
@@ -65,7 +72,9 @@ void Animator::Rebuild() {
 // ---- parameters ----
 
 Animator::Parameter* Animator::Find(std::string_view name) {
-    auto found = std::find_if(_parameters.begin(), _parameters.end(), [&](const Parameter& p) { return p.name == name; });
+    std::uint32_t id = NameId(name);
+    auto found = std::find_if(_parameters.begin(), _parameters.end(),
+                              [&](const Parameter& p) { return p.id == id && p.name == name; });
     return found == _parameters.end() ? nullptr : &*found;
 }
 
@@ -85,7 +94,7 @@ Animator::Parameter* Animator::Writable(std::string_view name, AnimatorParameter
             Warn(name, fmt::format("parameter '{}' does not exist", std::string(name)));
             return nullptr;
         }
-        return &_parameters.emplace_back(Parameter{std::string(name), type});
+        return &_parameters.emplace_back(Parameter{std::string(name), type, 0, 0, NameId(name)});
     }
     if (parameter->type == type) return parameter;
     Warn(name, fmt::format("parameter '{}' is a {}, not a {}", std::string(name), TypeLabel(parameter->type),

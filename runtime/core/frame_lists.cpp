@@ -14,6 +14,7 @@ std::vector<HookList::Slot>::iterator HookList::Find(std::uint64_t serial) {
 void HookList::Add(Component& component, std::uint64_t serial) {
     auto found = Find(serial);
     if (found != _slots.end() && found->serial == serial) {
+        if (!found->component) --_blanks;
         found->component = &component;
         return;
     }
@@ -25,18 +26,18 @@ void HookList::Add(Component& component, std::uint64_t serial) {
 
 void HookList::Remove(std::uint64_t serial) {
     auto found = Find(serial);
-    if (found == _slots.end() || found->serial != serial) return;
-    if (_walking > 0) {
-        found->component = nullptr;
-        _blanks = true;
-    } else {
-        _slots.erase(found);
-    }
+    if (found == _slots.end() || found->serial != serial || !found->component) return;
+    found->component = nullptr;
+    ++_blanks;
+    if (_walking == 0) SweepIfSparse();
 }
 
-void HookList::Compact() {
+// Never during a walk: its position must keep pointing at the same slot.
+void HookList::SweepIfSparse() {
+    constexpr std::size_t kFewBlanks = 32;
+    if (_blanks <= kFewBlanks || _blanks * 2 <= _slots.size()) return;
     std::erase_if(_slots, [](const Slot& slot) { return slot.component == nullptr; });
-    _blanks = false;
+    _blanks = 0;
 }
 
 void FrameLists::Refresh(Component& component) {

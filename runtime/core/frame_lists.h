@@ -4,11 +4,12 @@
 // enabled, so a frame walks only what has work. A component waiting for its
 // Start is in the start list until it has run.
 //
-// Each list keeps creation order. Hooks may switch components on and off
-// during a walk: one that leaves only blanks its slot, one that joins after
+// Each list keeps creation order. A component that leaves only blanks its
+// slot, and gets it back when it joins again, so switching components on and
+// off costs a binary search; the blanks are swept out once they outnumber
+// the rest. Hooks may switch components during a walk: one that joins after
 // the walk's position is stepped in this walk, one that joins before it waits
-// for the next, and one switched off and on again gets its own slot back (so
-// it is stepped at most once).
+// for the next, and one switched off and on again is stepped at most once.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +29,7 @@ public:
         ++_walking;
         for (_cursor = 0; _cursor < _slots.size(); ++_cursor)
             if (Component* component = _slots[_cursor].component) visit(*component);
-        if (--_walking == 0 && _blanks) Compact();
+        if (--_walking == 0) SweepIfSparse();
     }
 
 private:
@@ -37,12 +38,12 @@ private:
         Component* component;  // null: left during a walk
     };
     std::vector<Slot>::iterator Find(std::uint64_t serial);
-    void Compact();
+    void SweepIfSparse();
 
     std::vector<Slot> _slots;
     std::size_t _cursor = 0;
+    std::size_t _blanks = 0;
     int _walking = 0;
-    bool _blanks = false;
 };
 
 struct FrameLists {

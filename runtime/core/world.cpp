@@ -15,8 +15,6 @@
 namespace Engine {
 namespace {
 
-World* g_current = nullptr;
-
 // One hook of every started, active and enabled component that has it, in
 // creation order. Components made during the pass wait for their Start.
 template <class F>
@@ -65,28 +63,24 @@ void LogHookFailure(Component& component, const char* hook, const std::exception
     }
 }
 
-World::World() : _state(std::make_unique<WorldState>(*this)), _previous(g_current) {
-    g_current = this;
+World::World() : _state(std::make_unique<WorldState>(*this)), _previous(s_current) {
+    s_current = this;
     _state->scenes = std::make_unique<SceneLoader>(*_state);
 }
 
 World::~World() {
-    g_current = this;
+    s_current = this;
     _state->tearingDown = true;
     Destruction::DestroyEverything(*_state);
     DestroySubsystems();
-    g_current = _previous;
+    s_current = _previous;
 }
 
-World& World::Current() {
-    if (!g_current) {
-        Log::Error("No world is running; making one");
-        static World fallback;
-    }
-    return *g_current;
+World& World::Fallback() {
+    Log::Error("No world is running; making one");
+    static World fallback;
+    return *s_current;
 }
-
-bool World::HasCurrent() { return g_current != nullptr; }
 
 std::size_t World::NextSlot() {
     static std::size_t next = 0;

@@ -53,6 +53,14 @@ float DistanceToEndAlongCorners(const dtCrowdAgent& crowdAgent) {
     return length;
 }
 
+bool SameParameters(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
+    return a.radius == b.radius && a.height == b.height && a.maxAcceleration == b.maxAcceleration &&
+           a.maxSpeed == b.maxSpeed && a.collisionQueryRange == b.collisionQueryRange &&
+           a.pathOptimizationRange == b.pathOptimizationRange && a.separationWeight == b.separationWeight &&
+           a.updateFlags == b.updateFlags && a.obstacleAvoidanceType == b.obstacleAvoidanceType &&
+           a.queryFilterType == b.queryFilterType && a.userData == b.userData;
+}
+
 dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent) {
     dtCrowdAgentParams params{};
     params.radius = std::max(agent.Radius, 0.0f);
@@ -86,19 +94,31 @@ void CrowdAgents::Rebind(dtNavMesh* mesh, const NavQuery* query) {
     _query = query;
     _crowd.reset();
     _capacity = 0;
-    for (NavMeshAgent* agent : _agents) agent->_crowdIndex = -1;
+    Unbind();
     if (!_mesh) return;
     int capacity = kInitialCapacity;
     while (capacity < Count()) capacity *= 2;
     float radius = kMinCrowdRadius;
-    for (NavMeshAgent* agent : _agents) radius = std::max(radius, agent->Radius);
+    ForEachAgent([&](NavMeshAgent& agent) { radius = std::max(radius, agent.Radius); });
     Recreate(capacity, radius);
+}
+
+template <class F>
+void CrowdAgents::ForEachAgent(F&& visit) {
+    for (std::size_t i = 0; i < _agents.size(); ++i)
+        if (NavMeshAgent* agent = _agents[i]) visit(*agent);
+}
+
+void CrowdAgents::Unbind() {
+    ForEachAgent([](NavMeshAgent& agent) { agent._crowdIndex = -1; });
+    _placed = 0;
+    ++_stamp;
 }
 
 // dtCrowd's size and largest radius are fixed when it is made: make a bigger
 // one and put everyone back where they stand.
 void CrowdAgents::Recreate(int capacity, float maxRadius) {
-    for (NavMeshAgent* agent : _agents) agent->_crowdIndex = -1;
+    Unbind();
     _crowd.reset(dtAllocCrowd());
     if (!_crowd || !_crowd->init(capacity, maxRadius, _mesh)) {
         Log::Error("Navigation: a crowd of {} agents could not be made", capacity);
@@ -108,12 +128,15 @@ void CrowdAgents::Recreate(int capacity, float maxRadius) {
     }
     _capacity = capacity;
     _maxRadius = maxRadius;
-    for (NavMeshAgent* agent : _agents)
-        if (Place(*agent, agent->GetTransform().Position()) && agent->_hasDestination && !agent->_arrived)
-            RequestTarget(*agent);
+    ForEachAgent([&](NavMeshAgent& agent) {
+        if (Place(agent, agent.GetTransform().Position()) && agent._hasDestination && !agent._arrived)
+            RequestTarget(agent);
+    });
 }
 
 void CrowdAgents::Add(NavMeshAgent& agent) {
+    if (agent._slot >= 0) return;
+    agent._slot = static_cast<int>(_agents.size());
     _agents.push_back(&agent);
     if (!_crowd) return;  // placed when a mesh is built
     if (CrowdCount() < _capacity && agent.Radius <= _maxRadius) {
@@ -125,14 +148,21 @@ void CrowdAgents::Add(NavMeshAgent& agent) {
 
 void CrowdAgents::Remove(NavMeshAgent& agent) {
     Unplace(agent);
-    std::erase(_agents, &agent);
+    if (agent._slot >= 0) {
+        _agents[static_cast<std::size_t>(agent._slot)] = nullptr;
+        agent._slot = -1;
+        ++_holes;
+        if (_holes * 2 > static_cast<int>(_agents.size())) Compact();
+    }
     agent._hasDestination = false;
     agent._arrived = false;
 }
 
-int CrowdAgents::CrowdCount() const {
-    return static_cast<int>(std::count_if(_agents.begin(), _agents.end(),
-                                          [](const NavMeshAgent* agent) { return agent->_crowdIndex >= 0; }));
+// Closes the gaps left by agents that went, keeping the others' order.
+void CrowdAgents::Compact() {
+    std::erase(_agents, nullptr);
+    for (std::size_t i = 0; i < _agents.size(); ++i) _agents[i]->_slot = static_cast<int>(i);
+    _holes = 0;
 }
 
 const dtCrowdAgent* CrowdAgents::CrowdAgentOf(const NavMeshAgent& agent) const {
@@ -153,6 +183,8 @@ bool CrowdAgents::Place(NavMeshAgent& agent, const Vec3& point) {
     dtCrowdAgentParams params = ParametersOf(agent);
     agent._crowdIndex = _crowd->addAgent(&onMesh.x, &params);
     if (agent._crowdIndex < 0) return false;
+    ++_placed;
+    ++_stamp;
     agent._warnedOffMesh = false;
     agent.GetTransform().SetPosition(onMesh);
     agent._placedAt = agent.GetTransform().Position();
@@ -160,7 +192,11 @@ bool CrowdAgents::Place(NavMeshAgent& agent, const Vec3& point) {
 }
 
 void CrowdAgents::Unplace(NavMeshAgent& agent) {
-    if (_crowd && agent._crowdIndex >= 0) _crowd->removeAgent(agent._crowdIndex);
+    if (_crowd && agent._crowdIndex >= 0) {
+        _crowd->removeAgent(agent._crowdIndex);
+        --_placed;
+        ++_stamp;
+    }
     agent._crowdIndex = -1;
 }
 
@@ -176,6 +212,7 @@ bool CrowdAgents::Warp(NavMeshAgent& agent, const Vec3& point) {
 bool CrowdAgents::RequestTarget(NavMeshAgent& agent) {
     Vec3 onMesh;
     dtPolyRef polygon = _query->NearestPolygon(agent._destination, kDestinationSnap, NavMesh::AllAreas, onMesh);
+    ++_stamp;
     return polygon && _crowd->requestMoveTarget(agent._crowdIndex, polygon, &onMesh.x);
 }
 
@@ -200,6 +237,7 @@ bool CrowdAgents::SetDestination(NavMeshAgent& agent, const Vec3& point) {
 
 void CrowdAgents::ResetPath(NavMeshAgent& agent) {
     if (CrowdAgentOf(agent)) _crowd->resetMoveTarget(agent._crowdIndex);
+    ++_stamp;
     agent._hasDestination = false;
     agent._arrived = false;
 }
@@ -221,8 +259,18 @@ float CrowdAgents::RemainingDistance(const NavMeshAgent& agent) const {
     // Until the path is known, the straight line: never less than the path.
     if (!crowdAgent || agent._arrived || crowdAgent->targetState != DT_CROWDAGENT_TARGET_VALID)
         return glm::distance(here, agent._destination);
-    const dtPathCorridor& corridor = crowdAgent->corridor;
-    return _query->StraightPathLength(here, ToVec3(corridor.getTarget()), corridor.getPath(), corridor.getPathCount());
+    // Several callers a frame ask; the path only changes with the crowd.
+    if (agent._distanceStamp != _stamp) {
+        agent._distance = PathLength(*crowdAgent);
+        agent._distanceStamp = _stamp;
+    }
+    return agent._distance;
+}
+
+float CrowdAgents::PathLength(const dtCrowdAgent& crowdAgent) const {
+    const dtPathCorridor& corridor = crowdAgent.corridor;
+    return _query->StraightPathLength(ToVec3(crowdAgent.npos), ToVec3(corridor.getTarget()), corridor.getPath(),
+                                      corridor.getPathCount());
 }
 
 bool CrowdAgents::HasPath(const NavMeshAgent& agent) const {
@@ -243,10 +291,12 @@ void CrowdAgents::FollowTransform(NavMeshAgent& agent) {
     if (Place(agent, position) && agent._hasDestination && !agent._arrived) RequestTarget(agent);
 }
 
+// Only what changed: settings are public fields, so they are compared each frame.
 void CrowdAgents::PushParameters(NavMeshAgent& agent) {
-    if (agent._crowdIndex < 0) return;
+    const dtCrowdAgent* crowdAgent = CrowdAgentOf(agent);
+    if (!crowdAgent) return;
     dtCrowdAgentParams params = ParametersOf(agent);
-    _crowd->updateAgentParameters(agent._crowdIndex, &params);
+    if (!SameParameters(params, crowdAgent->params)) _crowd->updateAgentParameters(agent._crowdIndex, &params);
 }
 
 void CrowdAgents::CheckArrival(NavMeshAgent& agent) {
@@ -257,6 +307,7 @@ void CrowdAgents::CheckArrival(NavMeshAgent& agent) {
     if (left < 0 || left > std::max(agent.StoppingDistance, kArrivalDistance)) return;
     // Arrived: stand still here rather than coast past the goal.
     _crowd->resetMoveTarget(agent._crowdIndex);
+    ++_stamp;
     dtCrowdAgent* editable = _crowd->getEditableAgent(agent._crowdIndex);
     dtVset(editable->vel, 0, 0, 0);
     dtVset(editable->dvel, 0, 0, 0);
@@ -274,15 +325,16 @@ void CrowdAgents::WriteTransform(NavMeshAgent& agent, float dt) {
 
 void CrowdAgents::Update(float dt) {
     if (!_crowd) return;
-    for (NavMeshAgent* agent : _agents) {
-        FollowTransform(*agent);
-        PushParameters(*agent);
-    }
+    ForEachAgent([&](NavMeshAgent& agent) {
+        FollowTransform(agent);
+        PushParameters(agent);
+    });
     if (dt > 0) _crowd->update(dt, nullptr);
-    for (NavMeshAgent* agent : _agents) {
-        CheckArrival(*agent);
-        WriteTransform(*agent, dt);
-    }
+    ++_stamp;
+    ForEachAgent([&](NavMeshAgent& agent) {
+        CheckArrival(agent);
+        WriteTransform(agent, dt);
+    });
 }
 
 }  // namespace Engine

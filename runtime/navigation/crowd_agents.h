@@ -38,11 +38,16 @@ public:
     // at 0) and writes every agent's position and facing to its object.
     void Update(float dt);
 
-    int Count() const { return static_cast<int>(_agents.size()); }
-    int CrowdCount() const;  // those on the mesh
+    int Count() const { return static_cast<int>(_agents.size()) - _holes; }
+    int CrowdCount() const { return _placed; }  // those on the mesh
 
 private:
     const dtCrowdAgent* CrowdAgentOf(const NavMeshAgent& agent) const;
+    template <class F>
+    void ForEachAgent(F&& visit);
+    void Compact();
+    void Unbind();  // every agent off the crowd
+    float PathLength(const dtCrowdAgent& crowdAgent) const;
     bool Place(NavMeshAgent& agent, const Vec3& point);
     void Unplace(NavMeshAgent& agent);
     void Recreate(int capacity, float maxRadius);
@@ -52,7 +57,12 @@ private:
     void CheckArrival(NavMeshAgent& agent);
     void WriteTransform(NavMeshAgent& agent, float dt);
 
+    // In the order they joined; one that leaves blanks its place until enough
+    // have left to close the gaps, so joining and leaving never search the list.
     std::vector<NavMeshAgent*> _agents;
+    int _holes = 0;
+    int _placed = 0;    // agents in the crowd
+    long _stamp = 0;    // moves on with every change the remaining distance sees
     dtNavMesh* _mesh = nullptr;
     const NavQuery* _query = nullptr;
     CrowdPtr _crowd;

@@ -11,7 +11,8 @@
 
 namespace Engine {
 
-ObjectPhysics::ObjectPhysics(GameObject& object, btDiscreteDynamicsWorld& world) : _object(object), _world(world) {}
+ObjectPhysics::ObjectPhysics(GameObject& object, btDiscreteDynamicsWorld& world, std::uint64_t order)
+    : _object(object), _world(world), _order(order) {}
 
 // Components may be gone by now: only the Bullet objects are let go.
 ObjectPhysics::~ObjectPhysics() = default;

@@ -6,6 +6,7 @@
 
 #include "runtime/physics/physics_object.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,12 +20,14 @@ class Rigidbody;
 
 class ObjectPhysics {
 public:
-    ObjectPhysics(GameObject& object, btDiscreteDynamicsWorld& world);
+    // `order` numbers records in the order objects first took part.
+    ObjectPhysics(GameObject& object, btDiscreteDynamicsWorld& world, std::uint64_t order);
     ~ObjectPhysics();
     ObjectPhysics(const ObjectPhysics&) = delete;
     ObjectPhysics& operator=(const ObjectPhysics&) = delete;
 
     GameObject& Object() const { return _object; }
+    std::uint64_t Order() const { return _order; }
     void Add(Collider& collider);
     void Remove(Collider& collider);
     // Drops the Bullet objects; call Rebuild next.
@@ -69,6 +72,7 @@ private:
 
     GameObject& _object;
     btDiscreteDynamicsWorld& _world;
+    std::uint64_t _order;
     std::vector<Collider*> _colliders;  // enabled ones, in the order they were enabled
     Rigidbody* _rigidbody = nullptr;
     Rigidbody* _bodyAbove = nullptr;

@@ -28,7 +28,7 @@ ObjectPhysics* PhysicsSystem::FindRecord(const GameObject& object) const {
 
 ObjectPhysics& PhysicsSystem::RecordFor(GameObject& object) {
     if (ObjectPhysics* existing = FindRecord(object)) return *existing;
-    _records.push_back(std::make_unique<ObjectPhysics>(object, _bullet->Dynamics()));
+    _records.push_back(std::make_unique<ObjectPhysics>(object, _bullet->Dynamics(), ++_lastOrder));
     _byObject[&object] = _records.back().get();
     return *_records.back();
 }
@@ -36,7 +36,10 @@ ObjectPhysics& PhysicsSystem::RecordFor(GameObject& object) {
 void PhysicsSystem::DropIfEmpty(ObjectPhysics& record) {
     if (!record.Empty()) return;
     _byObject.erase(&record.Object());
-    std::erase_if(_records, [&](const auto& r) { return r.get() == &record; });
+    // Records stay in their order, so the one to drop is found by halving.
+    auto found = std::lower_bound(_records.begin(), _records.end(), record.Order(),
+                                  [](const auto& r, std::uint64_t order) { return r->Order() < order; });
+    _records.erase(found);
 }
 
 Rigidbody* PhysicsSystem::BodyAbove(const GameObject& object) const {
@@ -47,10 +50,18 @@ Rigidbody* PhysicsSystem::BodyAbove(const GameObject& object) const {
 
 void PhysicsSystem::RebuildRecord(ObjectPhysics& record) { record.Rebuild(BodyAbove(record.Object())); }
 
-// Colliders below a body that came or went change what they are attached to.
-void PhysicsSystem::RebuildBelow(const GameObject& object) {
-    for (auto& record : _records)
-        if (&record->Object() != &object && record->Object().IsDescendantOf(object)) RebuildRecord(*record);
+// Colliders below a body that came or went change what they are attached to;
+// they are rebuilt in the records' order, so a run repeats exactly.
+void PhysicsSystem::RebuildBelow(GameObject& object) {
+    if (object.ChildCount() == 0) return;
+    std::vector<ObjectPhysics*> below;
+    object.ForEachInHierarchy(
+        [&](GameObject& descendant) {
+            if (ObjectPhysics* record = &descendant != &object ? FindRecord(descendant) : nullptr) below.push_back(record);
+        },
+        true);
+    std::sort(below.begin(), below.end(), [](const ObjectPhysics* a, const ObjectPhysics* b) { return a->Order() < b->Order(); });
+    for (ObjectPhysics* record : below) RebuildRecord(*record);
 }
 
 bool PhysicsSystem::Notifying() const { return !_unloading && !CurrentState().tearingDown; }

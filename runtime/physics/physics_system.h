@@ -10,6 +10,7 @@
 #include "runtime/physics/collision_filter.h"
 #include "runtime/physics/contact_tracker.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -66,7 +67,7 @@ private:
     void DropIfEmpty(ObjectPhysics& record);
     Rigidbody* BodyAbove(const GameObject& object) const;
     void RebuildRecord(ObjectPhysics& record);
-    void RebuildBelow(const GameObject& object);
+    void RebuildBelow(GameObject& object);
     void RefreshPairs(ObjectPhysics& record);
     void WriteBackBodies();
     bool Notifying() const;
@@ -77,6 +78,7 @@ private:
     // In the order objects first took part, so rebuilding and stepping repeat exactly.
     std::vector<std::unique_ptr<ObjectPhysics>> _records;
     std::unordered_map<const GameObject*, ObjectPhysics*> _byObject;
+    std::uint64_t _lastOrder = 0;
     // Bodies a step moved, kept between steps for the storage.
     struct Moved {
         int depth;

@@ -3,9 +3,13 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/objects.h"
 #include "platform/engine/registry.h"
+#include "platform/engine/world.h"
 #include "platform/log.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -17,6 +21,35 @@ bool Holds(const std::vector<Ref<GameObject>>& list, const GameObject* object) {
 int Alive(const std::vector<Ref<GameObject>>& list) {
     return static_cast<int>(std::count_if(list.begin(), list.end(), [](const Ref<GameObject>& r) { return bool(r); }));
 }
+
+bool IsLivePool(const SpawnPool* pool, std::string_view name) {
+    return pool && pool->PoolName == name && !pool->GetGameObject().IsDestroyed();
+}
+
+// Pools by name, each remembered once found: a wave spawner names its pool
+// on every spawn, and a scene holds thousands of components to search.
+class PoolDirectory : public Subsystem {
+public:
+    SpawnPool* Find(std::string_view name) {
+        auto known = _byName.find(name);
+        if (known != _byName.end() && IsLivePool(known->second.Get(), name)) return known->second.Get();
+        SpawnPool* pool = Search(name);
+        if (pool) _byName.insert_or_assign(std::string(name), Ref<SpawnPool>(pool));
+        return pool;
+    }
+
+private:
+    static SpawnPool* Search(std::string_view name) {
+        for (SpawnPool* pool : FindObjectsOfType<SpawnPool>(true))
+            if (IsLivePool(pool, name)) return pool;
+        return nullptr;
+    }
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, Ref<SpawnPool>, NameHash, std::equal_to<>> _byName;
+};
 
 }  // namespace
 
@@ -113,11 +146,7 @@ ZS_REGISTER_COMPONENT(SpawnPool);
 
 namespace Pools {
 
-SpawnPool* Find(std::string_view name) {
-    for (SpawnPool* pool : FindObjectsOfType<SpawnPool>(true))
-        if (pool->PoolName == name && !pool->GetGameObject().IsDestroyed()) return pool;
-    return nullptr;
-}
+SpawnPool* Find(std::string_view name) { return World::Current().Get<PoolDirectory>().Find(name); }
 
 SpawnPool& Get(std::string_view name) {
     if (SpawnPool* existing = Find(name)) return *existing;

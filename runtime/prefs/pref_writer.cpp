@@ -19,7 +19,7 @@ Writers& AllWriters() {
 }  // namespace
 
 PrefWriter::PrefWriter(std::unique_ptr<PrefDatabase> database, std::filesystem::path file)
-    : _database(std::move(database)), _file(std::move(file)), _thread([this] { Run(); }) {
+    : _database(std::move(database)), _file(std::move(file)) {
     std::lock_guard lock(AllWriters().mutex);
     AllWriters().live.push_back(this);
 }
@@ -34,13 +34,30 @@ PrefWriter::~PrefWriter() {
         _stopping = true;
     }
     _changed.notify_all();
-    _thread.join();
+    if (_thread.joinable()) _thread.join();
 }
 
 std::uint64_t PrefWriter::Submit(const PrefMap& values) {
     std::lock_guard lock(_mutex);
-    // Assigning in place keeps each key's and text's storage from the last
-    // snapshot, so a save of the same keys allocates nothing.
+    Copy(values);
+    ++_submitted;
+    if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
+    _changed.notify_all();
+    return _submitted;
+}
+
+bool PrefWriter::CommitNow(const PrefMap& values) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return !_committing; });
+    Copy(values);
+    ++_submitted;
+    Commit(lock);
+    return _lastCommitOk;
+}
+
+// Assigning in place keeps each key's and text's storage from the last
+// snapshot, so a save of the same keys allocates nothing.
+void PrefWriter::Copy(const PrefMap& values) {
     _pending.resize(values.size());
     auto row = _pending.begin();
     for (const auto& [key, value] : values) {
@@ -48,9 +65,6 @@ std::uint64_t PrefWriter::Submit(const PrefMap& values) {
         row->second = value;
         ++row;
     }
-    ++_submitted;
-    _changed.notify_all();
-    return _submitted;
 }
 
 bool PrefWriter::Wait(std::uint64_t number) {
@@ -76,8 +90,8 @@ void PrefWriter::WaitForFile(const std::filesystem::path& file) {
 void PrefWriter::Run() {
     std::unique_lock lock(_mutex);
     for (;;) {
-        _changed.wait(lock, [&] { return _stopping || _committed < _submitted; });
-        if (_committed < _submitted) {
+        _changed.wait(lock, [&] { return _stopping || (!_committing && _committed < _submitted); });
+        if (!_committing && _committed < _submitted) {
             Commit(lock);
         } else if (_stopping) {
             return;
@@ -88,11 +102,13 @@ void PrefWriter::Run() {
 // Takes the pending snapshot and writes it with the lock released, so
 // Submit never waits for the disk.
 void PrefWriter::Commit(std::unique_lock<std::mutex>& lock) {
+    _committing = true;
     std::swap(_pending, _writing);
     const std::uint64_t number = _submitted;
     lock.unlock();
     std::string error = _database->Replace(_writing);
     lock.lock();
+    _committing = false;
     _committed = number;
     _lastCommitOk = error.empty();
     if (!error.empty()) _unreportedFailure = std::move(error);

@@ -175,9 +175,12 @@ bool PreferenceStore::Save() {
     return true;
 }
 
+// The caller waits for the disk anyway, so the commit runs on its thread:
+// no hand-over to the writer and back.
 bool PreferenceStore::SaveAndWait() {
-    if (!Save()) return false;
-    const bool written = _writer->Wait(_lastSave);
+    ReportFailedWrite();
+    if (!_writer) return false;
+    const bool written = _writer->CommitNow(_values);
     ReportFailedWrite();
     return written;
 }

@@ -2,6 +2,7 @@
 #include "platform/engine/registry.h"
 #include "platform/engine/time.h"
 #include "platform/render/particles.h"
+#include "runtime/render/render_registry.h"
 
 namespace Engine {
 
@@ -25,6 +26,9 @@ void ParticleEmitter::Awake() {
     static std::uint64_t nextSeed = 1;
     _buffer.Seed(nextSeed++);
 }
+
+void ParticleEmitter::OnEnable() { World::Current().Get<RenderRegistry>().particleEmitters.push_back(this); }
+void ParticleEmitter::OnDisable() { std::erase(World::Current().Get<RenderRegistry>().particleEmitters, this); }
 
 void ParticleEmitter::Update() {
     float dt = Time::DeltaTime();

@@ -2,6 +2,7 @@
 #include "platform/engine/registry.h"
 #include "platform/engine/time.h"
 #include "platform/render/particles.h"
+#include "runtime/render/render_registry.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -34,6 +35,9 @@ void ParticleSystem::Awake() {
     // Each system of an effect starts itself, so children are not played twice.
     if (Main.PlayOnAwake) Play(false);
 }
+
+void ParticleSystem::OnEnable() { World::Current().Get<RenderRegistry>().particleSystems.push_back(this); }
+void ParticleSystem::OnDisable() { std::erase(World::Current().Get<RenderRegistry>().particleSystems, this); }
 
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F&& apply) {

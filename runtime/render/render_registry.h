@@ -1,5 +1,6 @@
 #pragma once
-// The world's renderers and lights, in the order they were switched on, and
+// The world's renderers, sprites, particle effects and lights, in the order
+// they were switched on, and
 // the renderers in draw order, sorted again only when the set or a
 // renderer's layer or order has changed.
 
@@ -14,6 +15,9 @@ namespace Engine {
 
 class Light;
 class MeshRenderer;
+class ParticleEmitter;
+class ParticleSystem;
+class SpriteRenderer;
 
 class RenderRegistry final : public Subsystem {
 public:
@@ -24,6 +28,10 @@ public:
 
     std::vector<MeshRenderer*> renderers;
     std::vector<Light*> lights;
+    // Drawn besides the mesh renderers, kept here so a frame need not search for them.
+    std::vector<SpriteRenderer*> sprites;
+    std::vector<ParticleSystem*> particleSystems;
+    std::vector<ParticleEmitter*> particleEmitters;
     Color ambient{0.4f, 0.4f, 0.45f, 1};
     std::set<std::string, std::less<>> unknownLayersLogged;
 

@@ -14,6 +14,9 @@ RenderRegistry& Registry() { return World::Current().Get<RenderRegistry>(); }
 }  // namespace
 
 const std::vector<MeshRenderer*>& Renderers() { return Registry().Sorted(); }
+const std::vector<SpriteRenderer*>& Sprites() { return Registry().sprites; }
+const std::vector<ParticleSystem*>& ParticleSystems() { return Registry().particleSystems; }
+const std::vector<ParticleEmitter*>& ParticleEmitters() { return Registry().particleEmitters; }
 
 Light* MainLight() {
     const auto& lights = Registry().lights;

@@ -1,6 +1,7 @@
 #include "platform/ui/sprite_renderer.h"
 
 #include "platform/engine/registry.h"
+#include "runtime/render/render_registry.h"
 
 namespace Engine {
 
@@ -14,6 +15,10 @@ void SpriteRenderer::Fields(FieldVisitor& v) {
     ZS_FIELD(v, SortingLayerName);
     ZS_FIELD(v, SortingOrder);
 }
+
+// Listed with the other drawn things while switched on.
+void SpriteRenderer::OnEnable() { World::Current().Get<RenderRegistry>().sprites.push_back(this); }
+void SpriteRenderer::OnDisable() { std::erase(World::Current().Get<RenderRegistry>().sprites, this); }
 
 Vec2 SpriteRenderer::LocalSize() const {
     const Engine::Sprite* sprite = Sprite.Get();

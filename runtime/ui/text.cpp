@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
+#include "platform/ui/font.h"
 #include "platform/ui/rect_transform.h"
 
 #include <algorithm>
@@ -23,11 +24,17 @@ void Text::Fields(FieldVisitor& v) {
     ZS_FIELD(v, ResizeTextMaxSize);
 }
 
+// Drawing asks every frame; wrapping at each candidate size is not free.
 int Text::ComputeBestFitSize() const {
     RectTransform* rect = GetRectTransform();
     if (!rect) return FontSize;
     Engine::Rect box = rect->Rect();
-    return TextMetrics::BestFitSize(_text, box.width, box.height, ResizeTextMinSize, ResizeTextMaxSize, LineSpacing);
+    FitInputs inputs{box.width, box.height, ResizeTextMinSize, ResizeTextMaxSize, LineSpacing, Font::Game()};
+    if (_fitSize >= 0 && inputs == _fitInputs && _fitText == _text) return _fitSize;
+    _fitSize = TextMetrics::BestFitSize(_text, box.width, box.height, ResizeTextMinSize, ResizeTextMaxSize, LineSpacing);
+    _fitInputs = inputs;
+    _fitText = _text;
+    return _fitSize;
 }
 
 Vec2 Text::PreferredSize() const {

@@ -1,5 +1,7 @@
 #include "platform/ui/text.h"
 
+#include "platform/ui/font.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -32,7 +34,6 @@ bool IsWide(char32_t c) {
            (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x20000;
 }
 
-float GlyphWidth(char32_t c, float fontSize) { return fontSize * (IsWide(c) ? kWideGlyphEm : kNarrowGlyphEm); }
 
 // A unit lines break around: a run of narrow non-space glyphs, one wide
 // glyph, or one space.
@@ -122,6 +123,17 @@ void ForEachParagraph(std::string_view text, F&& visit) {
 }
 
 }  // namespace
+
+float GlyphWidth(char32_t code, float fontSize) {
+    if (const Font* font = Font::Game()) return font->Advance(code, fontSize);
+    return fontSize * (IsWide(code) ? kWideGlyphEm : kNarrowGlyphEm);
+}
+
+char32_t NextCode(std::string_view text, std::size_t& at) {
+    Glyph glyph = NextGlyph(text, at);
+    at += glyph.bytes.size();
+    return glyph.code;
+}
 
 float LineWidth(std::string_view line, float fontSize) {
     float width = 0;

@@ -96,6 +96,7 @@ void UiSystem::RebuildTrees() {
         if (count == _trees.size()) _trees.emplace_back();
         _trees[count].SetRoot(*canvas);
         _trees[count].laidOutScale = 0;
+        _trees[count].laidOutRank = -1;  // sorted again
         _trees[count++].Build();
     }
     _trees.resize(count);

@@ -27,7 +27,7 @@ void UnlockEach(Manager& items) {
 
 }  // namespace
 
-void RewardGrants::SaveNow() { PreferencesFactory::Save(); }
+void RewardGrants::SaveNow() { PreferencesFactory::SaveAndWait(); }
 
 void RewardGrants::PayCoins(int coins) {
     if (!GameManager::IsActive() || !GameManager::Instance()->Player()) return;

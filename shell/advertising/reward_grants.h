@@ -28,6 +28,6 @@ public:
     // One video watched for the selected gun: unlocks it at the last one.
     static void CountDownSelectedGun();
 
-    // Saves the store, waiting until it is on disk.
+    // Saves the store and waits until it is on disk, so a kill right after loses nothing.
     static void SaveNow();
 };

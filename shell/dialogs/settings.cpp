@@ -1,12 +1,15 @@
 #include "shell/dialogs/settings.h"
 
 #include "core/preferences/preferences_factory.h"
+#include "platform/display_settings.h"
 #include "platform/engine/registry.h"
+#include "platform/kit/kit_input.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "presentation/localisation/localise_text.h"
 #include "shell/dialogs/dialog_instance.h"
 #include "shell/dialogs/dialog_manager.h"
+#include "shell/dialogs/key_bindings_window.h"
 #include "structure/game_manager/game_manager.h"
 
 #include <algorithm>
@@ -16,13 +19,29 @@ namespace Keelwork::UI::Dialogs {
 
 using GameStructure::GameManager;
 using Localisation::LocaliseText;
+namespace Display = Engine::DisplaySettings;
 
 ZS_REGISTER_COMPONENT(Settings);
+
+namespace {
+
+std::string Text(const std::string& key) { return LocaliseText::Get(key).value_or(key); }
+
+void SetLabel(const Engine::Ref<Engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
 
 void Settings::Fields(Engine::FieldVisitor& v) {
     ZS_FIELD(v, _musicVolume);
     ZS_FIELD(v, _sfxVolume);
     ZS_FIELD(v, _language);
+    ZS_FIELD(v, _lookSensitivity);
+    ZS_FIELD(v, _zoomSensitivity);
+    ZS_FIELD(v, _invertY);
+    ZS_FIELD(v, _fullscreen);
+    ZS_FIELD(v, _frameCap);
 }
 
 void Settings::Operations(Engine::OperationList& operations) {
@@ -35,14 +54,23 @@ void Settings::Operations(Engine::OperationList& operations) {
         LanguageChanged(value);
     });
     operations.Add("NextLanguage", [this] { NextLanguage(); });
+    operations.Add("ToggleInvertY", [this] { ToggleInvertY(); });
+    operations.Add("ToggleFullscreen", [this] { ToggleFullscreen(); });
+    operations.Add("NextFrameCap", [this] { NextFrameCap(); });
+    operations.Add("ShowKeyBindings", [this] { ShowKeyBindings(); });
 }
 
 // The sliders are wired in code so the window works from any template.
 void Settings::Start() {
     if (_listening) return;
     _listening = true;
-    if (_musicVolume) _musicVolume->OnValueChanged.AddListener([this](float) { MusicVolumeChanged(); });
-    if (_sfxVolume) _sfxVolume->OnValueChanged.AddListener([this](float) { SfxVolumeChanged(); });
+    auto follow = [this](Engine::Ref<Engine::Slider>& slider, void (Settings::*changed)()) {
+        if (slider) slider->OnValueChanged.AddListener([this, changed](float) { (this->*changed)(); });
+    };
+    follow(_musicVolume, &Settings::MusicVolumeChanged);
+    follow(_sfxVolume, &Settings::SfxVolumeChanged);
+    follow(_lookSensitivity, &Settings::LookSensitivityChanged);
+    follow(_zoomSensitivity, &Settings::ZoomSensitivityChanged);
 }
 
 Settings* Settings::InScene() {
@@ -52,20 +80,50 @@ Settings* Settings::InScene() {
 
 DialogInstance* Settings::Dialog() const { return GetComponent<DialogInstance>(); }
 
+// ---- showing and answering ----
+
+Settings::Snapshot Settings::Take() const {
+    const GameManager* manager = GameManager::Instance();
+    const Kit::KitInput& input = KeyBindingsWindow::Input();
+    return {manager ? manager->BackGroundAudioVolume() : 1, manager ? manager->EffectAudioVolume() : 1,
+            input.LookSensitivity(), input.ZoomSensitivity(), input.InvertY(), Display::Fullscreen(),
+            Display::FrameCap()};
+}
+
+void Settings::PutBack(const Snapshot& old) {
+    if (GameManager* manager = GameManager::Instance()) {
+        manager->SetBackGroundAudioVolume(old.music);
+        manager->SetEffectAudioVolume(old.effects);
+    }
+    Kit::KitInput& input = KeyBindingsWindow::Input();
+    input.SetLookSensitivity(old.look);
+    input.SetZoomSensitivity(old.zoom);
+    input.SetInvertY(old.invertY);
+    Display::SetFullscreen(old.fullscreen);
+    Display::SetFrameCap(old.frameCap);
+}
+
 void Settings::Show() {
-    GameManager* manager = GameManager::Instance();
-    _oldBackGroundAudioVolume = manager ? manager->BackGroundAudioVolume() : 1;
-    _oldEffectAudioVolume = manager ? manager->EffectAudioVolume() : 1;
+    _old = Take();
+    _oldBackGroundAudioVolume = _old.music;
     ShowValues();
     if (DialogInstance* dialog = Dialog())
         dialog->Show({.doneCallback = [this](DialogInstance& d) { DoneCallback(d); },
                       .dialogButtons = DialogInstance::DialogButtonsType::Custom});
 }
 
+std::string Settings::OnOff(bool on) { return Text(on ? "Settings.On" : "Settings.Off"); }
+
 void Settings::ShowValues() {
-    if (_musicVolume) _musicVolume->SetValueWithoutNotify(_oldBackGroundAudioVolume);
-    if (_sfxVolume) _sfxVolume->SetValueWithoutNotify(_oldEffectAudioVolume);
-    if (_language) _language->SetText(LocaliseText::Get("Language." + LocaliseText::Language()).value_or(LocaliseText::Language()));
+    const Snapshot now = Take();
+    if (_musicVolume) _musicVolume->SetValueWithoutNotify(now.music);
+    if (_sfxVolume) _sfxVolume->SetValueWithoutNotify(now.effects);
+    if (_lookSensitivity) _lookSensitivity->SetValueWithoutNotify(now.look);
+    if (_zoomSensitivity) _zoomSensitivity->SetValueWithoutNotify(now.zoom);
+    SetLabel(_invertY, OnOff(now.invertY));
+    SetLabel(_fullscreen, OnOff(now.fullscreen));
+    SetLabel(_frameCap, now.frameCap == Display::kUncapped ? Text("Settings.Uncapped") : std::to_string(now.frameCap));
+    SetLabel(_language, LocaliseText::Get("Language." + LocaliseText::Language()).value_or(LocaliseText::Language()));
 }
 
 void Settings::DoneCallback(DialogInstance& dialog) {
@@ -78,11 +136,10 @@ void Settings::DoneCallback(DialogInstance& dialog) {
             Preferences::PreferencesFactory::Save();
         return;
     }
-    if (GameManager* manager = GameManager::Instance()) {
-        manager->SetBackGroundAudioVolume(_oldBackGroundAudioVolume);
-        manager->SetEffectAudioVolume(_oldEffectAudioVolume);
-    }
+    PutBack(_old);
 }
+
+// ---- the controls ----
 
 void Settings::MusicVolumeChanged() {
     if (GameManager* manager = GameManager::Instance(); manager && _musicVolume)
@@ -92,6 +149,37 @@ void Settings::MusicVolumeChanged() {
 void Settings::SfxVolumeChanged() {
     if (GameManager* manager = GameManager::Instance(); manager && _sfxVolume)
         manager->SetEffectAudioVolume(_sfxVolume->Value());
+}
+
+void Settings::LookSensitivityChanged() {
+    if (_lookSensitivity) KeyBindingsWindow::Input().SetLookSensitivity(_lookSensitivity->Value());
+}
+
+void Settings::ZoomSensitivityChanged() {
+    if (_zoomSensitivity) KeyBindingsWindow::Input().SetZoomSensitivity(_zoomSensitivity->Value());
+}
+
+void Settings::ToggleInvertY() {
+    Kit::KitInput& input = KeyBindingsWindow::Input();
+    input.SetInvertY(!input.InvertY());
+    ShowValues();
+}
+
+void Settings::ToggleFullscreen() {
+    Display::SetFullscreen(!Display::Fullscreen());
+    ShowValues();
+}
+
+void Settings::NextFrameCap() {
+    const auto& caps = Display::kFrameCaps;
+    auto current = std::find(caps.begin(), caps.end(), Display::FrameCap());
+    const auto next = current == caps.end() || current + 1 == caps.end() ? caps.begin() : current + 1;
+    Display::SetFrameCap(*next);
+    ShowValues();
+}
+
+void Settings::ShowKeyBindings() {
+    if (KeyBindingsWindow* window = KeyBindingsWindow::InScene()) window->Show();
 }
 
 void Settings::LanguageChanged(int index) {

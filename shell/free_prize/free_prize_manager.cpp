@@ -176,7 +176,8 @@ void FreePrizeManager::ShowFreePrizeDone() {
     if (PrizeDialogClosedAudioClip && GameManager::IsActive())
         GameManager::Instance()->PlayEffect(PrizeDialogClosedAudioClip.Shared(), 1, 1);
     if (player) player->UpdatePlayerPrefs();
-    StartNewCountdown();  // saves the store, the player's coins with it
+    StartNewCountdown();
+    PreferencesFactory::SaveAndWait();  // the coins are on disk before the counters show them
     IsShowingFreePrizeDialog = false;
 }
 

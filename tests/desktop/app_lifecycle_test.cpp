@@ -1,6 +1,7 @@
 #include "apps/desktop/app_lifecycle.h"
 
 #include "platform/engine.h"
+#include "tests/support/game_manager_fixture.h"
 
 #include <SDL_events.h>
 #include <gtest/gtest.h>
@@ -72,6 +73,26 @@ TEST_F(AppLifecycleTest, ClosingTheWindowOrAQuitEventAsksToQuit) {
     quit.type = SDL_QUIT;  // SDL's answer to SIGINT and SIGTERM
     other.Feed(quit);
     EXPECT_TRUE(other.QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving the window is a pause, and the game manager saves at every pause.
+
+class FocusSavesTest : public GameManagerFixture {};
+
+TEST_F(FocusSavesTest, LosingFocusSavesTheStore) {
+    MakeManager();
+    Step();
+    Engine::Prefs::SetInt("Coins", 1234);  // changed in memory, not yet saved
+    EXPECT_FALSE(Disk()->HasKey("Coins"));
+    Desktop::AppLifecycle lifecycle;
+    lifecycle.Start(false);
+    lifecycle.Feed(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    Engine::Prefs::Close();  // waits for the writer, and drops whatever was never saved
+    EXPECT_EQ(Disk()->GetInt("Coins"), 1234);
 }
 
 }  // namespace

@@ -62,6 +62,16 @@ TEST(GameLifecycleTest, AWindowOutOfSightPausesTheApplication) {
     EXPECT_EQ(saved.GetInt("Sandbox.Runs"), 1);  // the scene still loaded and ran its first frame
 }
 
+TEST(GameLifecycleTest, FullscreenFromTheCommandLineIsKeptAsTheStoredChoice) {
+    TempDir dir;
+    GameRun run = RunGame(dir, "--scene Sandbox --frames 2 --fullscreen");
+    if (run.NoGraphics()) GTEST_SKIP() << "no OpenGL context can be made here:\n" << run.log;
+    ASSERT_EQ(run.status, 0) << run.log;
+    Engine::PreferenceStore saved(dir / "data" / "prefs.db");
+    EXPECT_EQ(saved.GetInt("Display.Fullscreen"), 1);
+    EXPECT_EQ(saved.GetInt("Display.FrameCap", 60), 60);  // the default cap is not written
+}
+
 int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 TEST(GameLifecycleTest, BadStartsExitWithOneLineBeforeAnyWindow) {

@@ -2,6 +2,7 @@
 
 #include "apps/desktop/controller_feed.h"
 #include "apps/desktop/key_map.h"
+#include "apps/desktop/window_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,35 @@ TEST(ControllerFeedTest, ButtonsAreTheGamepadKeys) {
     EXPECT_EQ(ControllerFeed::ButtonKey(SDL_CONTROLLER_BUTTON_START), KeyCode::GamepadStart);
     EXPECT_EQ(ControllerFeed::ButtonKey(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), KeyCode::GamepadDpadRight);
     EXPECT_EQ(ControllerFeed::ButtonKey(SDL_CONTROLLER_BUTTON_MISC1), KeyCode::None);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowKeysTest, FullscreenAndHelpKeys) {
+    struct Case {
+        SDL_Scancode scancode;
+        Uint16 mod;
+        Desktop::WindowKey expected;
+    };
+    using Desktop::WindowKey;
+    const Case cases[] = {
+        {SDL_SCANCODE_F11, KMOD_NONE, WindowKey::ToggleFullscreen},
+        {SDL_SCANCODE_RETURN, KMOD_LALT, WindowKey::ToggleFullscreen},
+        {SDL_SCANCODE_RETURN, KMOD_RALT, WindowKey::ToggleFullscreen},
+        {SDL_SCANCODE_KP_ENTER, KMOD_LALT, WindowKey::ToggleFullscreen},
+        {SDL_SCANCODE_RETURN, KMOD_NONE, WindowKey::None},  // Enter alone is the game's
+        {SDL_SCANCODE_RETURN, KMOD_LCTRL, WindowKey::None},
+        {SDL_SCANCODE_F1, KMOD_NONE, WindowKey::ToggleHelp},
+        {SDL_SCANCODE_W, KMOD_LALT, WindowKey::None},
+    };
+    for (const Case& c : cases) {
+        SDL_Keysym key{};
+        key.scancode = c.scancode;
+        key.mod = c.mod;
+        EXPECT_EQ(Desktop::WindowKeyOf(key), c.expected) << c.scancode << " mod " << c.mod;
+    }
 }
 
 }  // namespace

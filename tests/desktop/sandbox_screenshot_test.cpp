@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -20,7 +21,7 @@ class SandboxScreenshotTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_dir = std::make_unique<TempDir>();
-        s_run = RunGame(*s_dir, "--scene Sandbox --frames 30 --width 1280 --height 720");
+        s_run = RunGame(*s_dir, "--scene Sandbox --frames 30 --width 1280 --height 720", "LANG=zh_CN.UTF-8");
     }
     static void TearDownTestSuite() { s_dir.reset(); }
 
@@ -40,6 +41,10 @@ TEST_F(SandboxScreenshotTest, QuittingSavesThePreferencesInTheGivenDataFolder) {
     // The sandbox counts its runs when the game quits.
     Engine::PreferenceStore saved(*s_dir / "data" / "prefs.db");
     EXPECT_EQ(saved.GetInt("Sandbox.Runs"), 1);
+}
+
+TEST_F(SandboxScreenshotTest, WindowIsTitledWithTheGamesNameInThePlayersLanguage) {
+    EXPECT_NE(s_run.log.find("Window \"僵尸突围\""), std::string::npos) << s_run.log;
 }
 
 // The floor is green under any light: green clearly above red and blue.
@@ -77,6 +82,18 @@ TEST_F(SandboxScreenshotTest, StartButtonShowsItsChineseCaption) {
                 right = std::max(right, x);
             }
     EXPECT_GT(right - left, 100);
+}
+
+// Only the glyphs the scene shows are rasterised (its texts hold a few
+// dozen at a few sizes), not the thousands of common Chinese characters.
+TEST_F(SandboxScreenshotTest, TheGlyphAtlasHoldsOnlyTheGlyphsShown) {
+    std::size_t at = s_run.log.find("Glyph atlas: ");
+    if (at == std::string::npos && s_run.log.find("no font with Chinese glyphs") != std::string::npos)
+        GTEST_SKIP() << "no font with Chinese glyphs here";
+    ASSERT_NE(at, std::string::npos) << s_run.log;
+    int glyphs = std::stoi(s_run.log.substr(at + 13));
+    EXPECT_GT(glyphs, 10);
+    EXPECT_LT(glyphs, 120);
 }
 
 // The GUI arrow image is yellow; nothing else is in the top left corner.

@@ -18,7 +18,7 @@ TEST(SceneDrawsTest, ParticlesWithNoLifetimeDrawSeeThrough) {
     ASSERT_GT(system->ParticleCount(), 0);
     Engine::Mesh quad;
     Desktop::ViewDraws draws;
-    Desktop::CollectDraws(Desktop::CameraView{}, quad, Desktop::SceneSources::Find(), draws);
+    Desktop::CollectDraws(Desktop::CameraView{}, quad, draws);
     ASSERT_FALSE(draws.transparent.empty());
     for (const Desktop::DrawEntry& entry : draws.transparent) EXPECT_EQ(entry.color.a, 0);
 }

@@ -145,6 +145,11 @@ TEST_F(UiFixture, TextBestFitUsesItsOwnRectangle) {
     text->ResizeTextMaxSize = 60;
     EXPECT_EQ(text->ComputeBestFitSize(), 43);
     EXPECT_EQ(text->FontSizeUsed(), 43);
+    // What it picked is kept, but not past a change of text or rectangle.
+    text->SetText("你好");
+    EXPECT_EQ(text->FontSizeUsed(), 50);
+    text->GetComponent<RectTransform>()->SetSizeDelta({200, 100});
+    EXPECT_EQ(text->FontSizeUsed(), 60);
 }
 
 TEST_F(UiFixture, OutlinesCountAmongShadows) {

@@ -145,7 +145,7 @@ TEST_F(DialogTest, SwappingEndsTheShowingDialogThenShowsTheOther) {
 
 TEST_F(DialogTest, ShowOnceShowsTheFirstTimeOnlyAlsoAfterARestart) {
     EXPECT_NE(DialogManager::Current().ShowOnce("Welcome", "GeneralMessage", {.text = "你好"}), nullptr);
-    EXPECT_EQ(Disk()->GetInt("GeneralMessage.Welcome"), 1);
+    EXPECT_EQ(Engine::Prefs::GetInt("GeneralMessage.Welcome"), 1);
     EXPECT_EQ(DialogManager::Current().ShowOnce("Welcome", "GeneralMessage", {.text = "你好"}), nullptr);
     Restart();
     EXPECT_EQ(DialogManager::Current().ShowOnce("Welcome", "GeneralMessage", {.text = "你好"}), nullptr);

@@ -60,7 +60,7 @@ TEST_F(FreePrizeTest, WithTheDefaultsThePrizeComesWithinHalfAnHourAndIsWorthTenT
         EXPECT_GE(prize->CurrentPrizeAmount, 10);
         EXPECT_LE(prize->CurrentPrizeAmount, 19);
     }
-    EXPECT_EQ(Disk()->GetString(std::string(FreePrizeManager::kNextPrizeKey)), Clock::Format(prize->NextFreePrizeAvailable));
+    EXPECT_EQ(Engine::Prefs::GetString(FreePrizeManager::kNextPrizeKey), Clock::Format(prize->NextFreePrizeAvailable));
 }
 
 TEST_F(FreePrizeTest, TheStateObjectsFollowTheDelayThenTheCountdownThenThePrize) {

@@ -91,7 +91,7 @@ TEST_F(LevelEndTest, TheDueRatingRequestOffersLaterWhichRestartsTheCount) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetGameObject().Name(), "GameFeedbackDialog");
     EXPECT_EQ(dialog->ButtonTexts().size(), 3u);  // the template's own: rate, later, never
-    EXPECT_EQ(Disk()->GetInt("HasAskedToRate"), 1);
+    EXPECT_EQ(Engine::Prefs::GetInt("HasAskedToRate"), 1);
     dialog->DoneCustom(0);
     EXPECT_EQ(manager->TimesPlayedForRatingPrompt, 0);
 }
@@ -104,7 +104,7 @@ TEST_F(LevelEndTest, RatingIsRecordedOnPhonesOnly) {
         DialogInstance* dialog = ShownDialog();
         ASSERT_NE(dialog, nullptr);
         dialog->DoneYes();
-        EXPECT_EQ(Disk()->GetInt("HasRated"), rated);
+        EXPECT_EQ(Engine::Prefs::GetInt("HasRated"), rated);
         Step();
     }
 }

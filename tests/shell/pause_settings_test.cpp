@@ -1,11 +1,15 @@
 // The pause window of a level and the settings window it opens.
 
+#include "shell/dialogs/components/dialog_components.h"
 #include "shell/dialogs/components/pause_level_on_application_pause.h"
 #include "shell/dialogs/dialog_instance.h"
 #include "shell/dialogs/pause_window.h"
 #include "shell/dialogs/settings.h"
 
 #include "platform/engine/application.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "structure/levels/level_manager.h"
 
@@ -67,6 +71,13 @@ TEST_F(PauseSettingsTest, LosingFocusPausesARunningLevelUntilThePlayerResumes) {
     Engine::Application::Pause(false);
     EXPECT_TRUE(level->IsLevelPaused);
     EXPECT_EQ(Engine::Time::TimeScale(), 0);
+
+    // During a rewarded video time already stands still: the level is not
+    // paused again, so the answer's time scale of 1 is not undone by a resume.
+    PauseWindow::Instance()->Resume();
+    Engine::Time::SetTimeScale(0);
+    Engine::Application::Pause(true);
+    EXPECT_FALSE(level->IsLevelPaused);
 }
 
 TEST_F(PauseSettingsTest, SettingsKeepTheVolumeOnOkAndPutItBackOtherwise) {
@@ -84,7 +95,35 @@ TEST_F(PauseSettingsTest, SettingsKeepTheVolumeOnOkAndPutItBackOtherwise) {
     settings->_sfxVolume->SetValue(0.25f);
     settings->Dialog()->DoneOk();
     EXPECT_FLOAT_EQ(manager->EffectAudioVolume(), 0.25f);
-    EXPECT_FLOAT_EQ(Disk()->GetFloat("EffectAudioVolume", -1), 0.25f);
+    EXPECT_FLOAT_EQ(Engine::Prefs::GetFloat("EffectAudioVolume", -1), 0.25f);
+}
+
+TEST_F(PauseSettingsTest, ThePauseButtonPausesAtItsTimeScaleWithTheWindow) {
+    Engine::GameObject* button = Engine::GameObject::Create("Pause");
+    button->AddComponent<Engine::Button>();
+    button->AddComponent<Keelwork::UI::Dialogs::Components::OnButtonClickPauseLevel>()->TimeScale = 0.25f;
+    Step();
+    button->GetComponent<Engine::Button>()->OnClick.Invoke();
+    EXPECT_TRUE(level->IsLevelPaused);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.25f);
+    EXPECT_TRUE(PauseWindow::Instance()->Dialog()->IsShown);
+}
+
+TEST_F(PauseSettingsTest, TheMuteToggleFlipsEachSourceAndShowsTheMusicsState) {
+    manager->BackGroundAudioSource = manager->GetGameObject().AddComponent<Engine::AudioSource>();
+    auto* effect = manager->GetGameObject().AddComponent<Engine::AudioSource>();
+    effect->Mute = true;  // each source flips by itself
+    manager->EffectAudioSources = {effect};
+    Engine::GameObject* object = Engine::GameObject::Create("Mute");
+    object->AddComponent<Engine::Image>();
+    auto* button = object->AddComponent<Engine::Button>();
+    auto* toggle = object->AddComponent<Keelwork::UI::Dialogs::Components::OnButtonClickChangeVolume>();
+    toggle->BtnChangeVolume = button;
+    toggle->TexSoundOff = Engine::SpriteRef(Engine::Sprite::Create(nullptr, {0, 0, 1, 1}));
+    toggle->OnClick();
+    EXPECT_TRUE(manager->BackGroundAudioSource->Mute);
+    EXPECT_FALSE(effect->Mute);
+    EXPECT_EQ(button->GetImage()->Sprite.Get(), toggle->TexSoundOff.Get());
 }
 
 }  // namespace

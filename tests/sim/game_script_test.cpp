@@ -39,29 +39,8 @@ TEST_F(GameScriptTest, EachStartIsCountedAndSavedAtQuit) {
 // The child runs a script and then waits to be killed: what the pause saved
 // survives, what changed after it does not.
 TEST_F(GameScriptTest, KillLosesOnlyWhatWasNotSaved) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = fork();
-    if (child == 0) {
-        alarm(10);
-        close(ready[0]);
-        SimOptions options;
-        options.dataDir = _data.Path().string();
-        std::istringstream script(
-            "call GameManager SetBackGroundAudioVolume 0.4\npause\ncall GameManager SetEffectAudioVolume 0.2\n");
-        std::ostringstream ignored;
-        Simulator simulator(options);
-        simulator.RunScript(script, ignored, ignored);
-        (void)!write(ready[1], "x", 1);
-        for (;;) pause();
-    }
-    close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    close(ready[0]);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-
+    ASSERT_TRUE(RunThenKill(
+        "call GameManager SetBackGroundAudioVolume 0.4\npause\ncall GameManager SetEffectAudioVolume 0.2\n"));
     auto disk = Disk();
     EXPECT_FLOAT_EQ(disk->GetFloat("BackGroundAudioVolume"), 0.4f);
     EXPECT_FLOAT_EQ(disk->GetFloat("EffectAudioVolume"), 1);

@@ -3,10 +3,6 @@
 
 #include "tests/sim/script_start_fixture.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <string>
 
 namespace {
@@ -47,27 +43,7 @@ TEST_F(HostScriptTest, ARewardedVideoForCoinsStopsTimeUntilTheHostAnswers) {
 // The child answers the video and is killed before anything else happens:
 // the next start still has the coins.
 TEST_F(HostScriptTest, CoinsFromAnAnswerSurviveAKillRightAfterIt) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = fork();
-    if (child == 0) {
-        alarm(20);
-        close(ready[0]);
-        SimOptions options;
-        options.dataDir = _data.Path().string();
-        std::istringstream script(std::string(kIntoLevel) + "host auto reward\noffer coins\nanswer RewardDialog Yes\n");
-        std::ostringstream ignored;
-        Simulator simulator(options);
-        simulator.RunScript(script, ignored, ignored);
-        (void)!write(ready[1], "x", 1);
-        for (;;) pause();
-    }
-    close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    close(ready[0]);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(RunThenKill(std::string(kIntoLevel) + "host auto reward\noffer coins\nanswer RewardDialog Yes\n"));
     EXPECT_EQ(Disk()->GetInt("P0.TotalCoins"), 500);
 }
 
@@ -114,6 +90,14 @@ TEST_F(HostScriptTest, APausedApplicationPausesTheRunningLevelUntilThePlayerResu
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(Contains(run.out, "level IsLevelPaused 1\n")) << run.out;
     EXPECT_TRUE(Contains(run.out, "dialog PauseWindow title")) << run.out;
+}
+
+// The game-over screen hands the result to the level-end flow on the advert object.
+TEST_F(HostScriptTest, WonLevelsAreCountedForTheRatePanelAndLostOnesAreNot) {
+    Run run = Start(std::string(kIntoLevel) +
+                    "level gameover lost\nframes 5\ngoto Level1\nframes 20\nlevel gameover won\nframes 5\nprefs\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "RateUs\tint\t1\n")) << run.out;
 }
 
 }  // namespace

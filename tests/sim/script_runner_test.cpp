@@ -296,6 +296,21 @@ TEST(SimBinary, WithNothingToRunReadsAPipeOrStopsAtATerminal) {
     EXPECT_NE(usage.find("zombie-sim: nothing to run"), std::string::npos) << usage;
 }
 
+TEST(SimBinary, TheFontOverrideIsTakenAndABadOneFallsBackToFontconfig) {
+    TempDir data;
+    std::string sim = std::string(ZS_SIM_BINARY) + " --data-dir " + data.Path().string() + " --frames 1";
+    auto [code, out] = Shell("ZOMBIE_FONT=/nowhere/font.ttf " + sim);
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("$ZOMBIE_FONT=/nowhere/font.ttf cannot be used; looking through fontconfig"), std::string::npos)
+        << out;
+    std::size_t found = out.find("Fonts: /");
+    if (found == std::string::npos) GTEST_SKIP() << "fontconfig knows no font with Chinese glyphs here";
+    std::string file = out.substr(found + 7, out.find(" (face", found) - found - 7);
+    auto [overridden, log] = Shell("ZOMBIE_FONT='" + file + "' " + sim);
+    EXPECT_EQ(overridden, 0) << log;
+    EXPECT_NE(log.find("Fonts: " + file + " (face 0, from $ZOMBIE_FONT)"), std::string::npos) << log;
+}
+
 TEST(SimBinary, AMissingOrBrokenSceneListIsAnErrorWithExitTwo) {
     for (const char* list : {"", "[\"Alpha\",", "{}"}) {
         TempDir content;

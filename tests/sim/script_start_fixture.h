@@ -9,6 +9,9 @@
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -37,6 +40,34 @@ protected:
             exitCode = simulator.RunScript(in, out, err);
         }
         return {exitCode, out.str(), err.str()};
+    }
+
+    // Runs the script in a child process that is then killed at once, as a
+    // crash would: the store on disk is what the script had saved by then.
+    // False when the child could not be started or did not finish the script.
+    bool RunThenKill(const std::string& script) {
+        int ready[2];
+        if (pipe(ready) != 0) return false;
+        pid_t child = fork();
+        if (child == 0) {
+            alarm(20);
+            close(ready[0]);
+            SimOptions options;
+            options.dataDir = _data.Path().string();
+            std::istringstream in(script);
+            std::ostringstream ignored;
+            Simulator simulator(options);
+            simulator.RunScript(in, ignored, ignored);
+            (void)!write(ready[1], "x", 1);
+            for (;;) pause();
+        }
+        close(ready[1]);
+        char byte = 0;
+        const bool finished = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return finished;
     }
 
     TempDir _data;

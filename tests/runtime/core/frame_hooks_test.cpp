@@ -93,6 +93,22 @@ TEST_F(FrameHooksTest, SwitchedOffAndOnAComponentKeepsItsCreationOrder) {
     }
 }
 
+// Enough of them leaving sweeps their slots away; coming back in any order
+// they still update in creation order.
+TEST_F(FrameHooksTest, ManySwitchedOffAndBackInReverseKeepCreationOrder) {
+    std::vector<Ticker*> tickers;
+    Labels all;
+    for (int i = 0; i < 80; ++i) {
+        tickers.push_back(Make(std::to_string(i)));
+        all.push_back(std::to_string(i));
+    }
+    Frame();
+    for (int i = 0; i < 60; ++i) tickers[static_cast<std::size_t>(i)]->SetEnabled(false);
+    EXPECT_EQ(Frame(), Labels(all.begin() + 60, all.end()));
+    for (int i = 59; i >= 0; --i) tickers[static_cast<std::size_t>(i)]->SetEnabled(true);
+    EXPECT_EQ(Frame(), all);
+}
+
 // As in a walk over every component: one switched on behind the walk's
 // position waits for the next frame, one ahead of it runs in this one.
 TEST_F(FrameHooksTest, ComponentSwitchedOnDuringUpdateRunsThisFrameOnlyWhenItComesLater) {

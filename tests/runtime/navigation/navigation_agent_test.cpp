@@ -3,6 +3,8 @@
 #include "runtime/navigation/navigation_system.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -245,6 +247,48 @@ TEST_F(NavigationAgentTest, CrowdGrowsToHoldEveryAgent) {
         EXPECT_TRUE(agent->IsOnNavMesh());
         EXPECT_TRUE(agent->HasPath());
     }
+}
+
+// Agents leave and join in any order; those that stay keep walking.
+TEST_F(NavigationAgentTest, AgentsLeavingAndRejoiningInAnyOrderLeaveTheOthersWalking) {
+    BuildFloorWithObstacle();
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 5; ++i) {
+        agents.push_back(AddAgent({-6, 0, -4.0f + 2 * i}, "Agent " + std::to_string(i)));
+        ASSERT_TRUE(agents.back()->SetDestination({6, 0, -4.0f + 2 * i}));
+    }
+    StepSeconds(0.5f);
+    for (int leaving : {1, 3, 0}) agents[leaving]->SetEnabled(false);
+    EXPECT_EQ(CrowdCount(), 2);
+    Vec3 before2 = PositionOf(agents[2]), before4 = PositionOf(agents[4]);
+    StepSeconds(0.5f);
+    EXPECT_GT(glm::distance(PositionOf(agents[2]), before2), 0.5f);
+    EXPECT_GT(glm::distance(PositionOf(agents[4]), before4), 0.5f);
+    for (int joining : {3, 0, 1}) agents[joining]->SetEnabled(true);
+    EXPECT_EQ(CrowdCount(), 5);
+    ASSERT_TRUE(agents[0]->SetDestination({6, 0, -4}));
+    Vec3 before0 = PositionOf(agents[0]);
+    StepSeconds(0.5f);
+    EXPECT_GT(glm::distance(PositionOf(agents[0]), before0), 0.5f);
+}
+
+// The distance is worked out once per crowd state: it follows the walk frame
+// by frame and a new destination at once.
+TEST_F(NavigationAgentTest, RemainingDistanceFollowsTheWalkAndANewDestination) {
+    BuildFloorWithObstacle();
+    NavMeshAgent* agent = AddAgent(kStart);
+    ASSERT_TRUE(agent->SetDestination(kTarget));
+    StepSeconds(0.2f);
+    ASSERT_TRUE(agent->HasPath());
+    float earlier = agent->RemainingDistance();
+    EXPECT_EQ(agent->RemainingDistance(), earlier);
+    StepSeconds(0.5f);
+    float later = agent->RemainingDistance();
+    EXPECT_LT(later, earlier - 0.5f);
+    ASSERT_TRUE(agent->SetDestination({-6, 0, 6}));
+    EXPECT_NEAR(agent->RemainingDistance(), glm::distance(PositionOf(agent), Vec3(-6, 0, 6)), 0.1f);
+    agent->ResetPath();
+    EXPECT_EQ(agent->RemainingDistance(), 0);
 }
 
 }  // namespace

@@ -135,3 +135,21 @@ TEST_F(PoolTest, ACopySpawningAnotherTemplateWhenSwitchedOnStaysTracked) {
 }
 
 }  // namespace
+
+// Pools are remembered by name once found; one renamed or destroyed since is
+// not handed out under its old name.
+TEST(PoolDirectory, RenamedOrDestroyedPoolIsNoLongerFoundByItsOldName) {
+    World world;
+    SpawnPool& first = Pools::Get("Enemies");
+    ASSERT_EQ(Pools::Find("Enemies"), &first);
+    first.PoolName = "Effects";
+    EXPECT_EQ(Pools::Find("Enemies"), nullptr);
+    EXPECT_EQ(Pools::Find("Effects"), &first);
+    SpawnPool& second = Pools::Get("Enemies");
+    EXPECT_NE(&second, &first);
+    Destroy(&second.GetGameObject());
+    EXPECT_EQ(Pools::Find("Enemies"), nullptr);  // going at the end of the frame already
+    world.Step(0.02f);
+    EXPECT_EQ(Pools::Find("Enemies"), nullptr);
+    EXPECT_EQ(Pools::Find("Effects"), &first);
+}

@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "platform/ui/sprite_renderer.h"
 
 #include "tests/support/log_capture.h"
 
@@ -126,6 +127,22 @@ TEST_F(RenderingTest, ChangedLayersAndOrdersAreSortedAgain) {
     Make("third", "Background", 0);
     first->SetEnabled(false);
     EXPECT_EQ(Names(Rendering::Renderers()), (std::vector<std::string>{"third", "second"}));
+}
+
+TEST_F(RenderingTest, SpritesAndParticleEffectsAreListedWhileActiveAndEnabled) {
+    auto* sprite = GameObject::Create("sprite")->AddComponent<SpriteRenderer>();
+    auto* sparks = GameObject::Create("sparks")->AddComponent<ParticleSystem>();
+    auto* smoke = GameObject::Create("smoke")->AddComponent<ParticleEmitter>();
+    EXPECT_EQ(Rendering::Sprites(), (std::vector<SpriteRenderer*>{sprite}));
+    EXPECT_EQ(Rendering::ParticleSystems(), (std::vector<ParticleSystem*>{sparks}));
+    EXPECT_EQ(Rendering::ParticleEmitters(), (std::vector<ParticleEmitter*>{smoke}));
+    sprite->SetEnabled(false);
+    sparks->GetGameObject().SetActive(false);
+    Destroy(&smoke->GetGameObject());
+    world.Step(0.1f);
+    EXPECT_TRUE(Rendering::Sprites().empty());
+    EXPECT_TRUE(Rendering::ParticleSystems().empty());
+    EXPECT_TRUE(Rendering::ParticleEmitters().empty());
 }
 
 TEST_F(RenderingTest, UnknownSortingLayerSortsAsDefaultAndIsLoggedOnce) {
