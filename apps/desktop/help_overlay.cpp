@@ -54,6 +54,7 @@ std::string Shown(const Kit::KitBinding& binding) {
         case Kit::KitBinding::Kind::Mouse:
             return binding.code >= 0 && binding.code < static_cast<int>(kMouseButtons.size()) ? Text(kMouseButtons[binding.code])
                                                                                             : std::string();
+        case Kit::KitBinding::Kind::Trigger:  // the overlay lists keyboard and mouse bindings
         case Kit::KitBinding::Kind::None: break;
     }
     return {};
