@@ -1,7 +1,10 @@
 // The running level in scripts, through the scene's level manager:
 //   level                       prints its state, one "level FIELD VALUE" line
 //                               each: IsLevelStarted, IsLevelFinished,
-//                               IsLevelPaused, SecondsRunning, Number (of the
+//                               IsLevelPaused, SecondsRunning, in a zombie
+//                               level CheckpointsReached, Checkpoints (the
+//                               route's length), ZombiesAlive and ZombiesKilled
+//                               (over every wave manager), then Number (of the
 //                               current level, "none" without one), TimeScale
 //   level start                 starts the level
 //   level pause [SCALE]         the pause button's pause (time scale 0, pause
@@ -12,6 +15,9 @@
 //                               later (default: the manager's own delay)
 
 #include "apps/sim/script_command.h"
+#include "combat/level_rules/level_logic.h"
+#include "platform/engine/objects.h"
+#include "platform/kit/kit_wave_manager.h"
 #include "platform/engine/time.h"
 #include "structure/levels/level_manager.h"
 #include "structure/levels/object_model/level.h"
@@ -40,6 +46,17 @@ void PrintState(std::ostream& out, const LevelManager& manager) {
     line("IsLevelFinished", flag(manager.IsLevelFinished));
     line("IsLevelPaused", flag(manager.IsLevelPaused));
     line("SecondsRunning", fmt::format("{:.2f}", manager.SecondsRunning));
+    if (const LevelLogic* route = LevelLogic::instance) {
+        line("CheckpointsReached", std::to_string(route->currentWaypoint));
+        line("Checkpoints", std::to_string(route->PlayerWaypoints.size()));
+        int alive = 0, killed = 0;
+        for (const Kit::KitWaveManager* waves : Engine::FindObjectsOfType<Kit::KitWaveManager>()) {
+            alive += waves->AliveCount();
+            killed += waves->TotalKills();
+        }
+        line("ZombiesAlive", std::to_string(alive));
+        line("ZombiesKilled", std::to_string(killed));
+    }
     line("Number", level ? std::to_string(level->Number()) : "none");
     line("TimeScale", fmt::format("{}", Engine::Time::TimeScale()));
 }

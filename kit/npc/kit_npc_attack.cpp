@@ -6,7 +6,6 @@
 #include "platform/engine/time.h"
 #include "platform/kit/kit_damage.h"
 #include "platform/kit/kit_npc.h"
-#include "platform/kit/kit_play_audio_at.h"
 #include "platform/kit/kit_player.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -27,12 +26,19 @@ void KitNpcAttack::Fields(FieldVisitor& v) {
     ZS_FIELD(v, flashSeconds);
     ZS_FIELD(v, muzzleFlash);
     ZS_FIELD(v, attackSound);
+    ZS_FIELD(v, voice);
 }
 
 void KitNpcAttack::Operations(OperationList& list) { list.Add("Fire", OperationList::Plain([this] { Fire(); })); }
 
 void KitNpcAttack::Awake() {
     if (!attackSound && attackSound.Path().empty()) attackSound.SetPath(kBiteSound);
+    // A source made once (and kept by copies, as the setting points at it), so an attack makes no objects.
+    if (voice) return;
+    voice = GetGameObject().AddComponent<AudioSource>();
+    voice->PlayOnAwake = false;
+    voice->SpatialBlend = 1;
+    voice->MaxDistance = 30;
 }
 
 // Once set up (from a scene file or by code), the flash waits for the first attack.
@@ -63,7 +69,7 @@ bool KitNpcAttack::Fire() {
         return false;
     }
     ++_attacks;
-    KitPlayAudioAt::PlayClipAt(attackSound.Shared(), from, 1, 1, 1, 1, 30);
+    if (voice && attackSound) voice->PlayOneShot(attackSound.Shared());
     if (muzzleFlash && flashSeconds > 0) StartRoutine("Flash", Flash());
     return true;
 }

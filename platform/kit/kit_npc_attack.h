@@ -5,6 +5,7 @@
 // behaviour decides when to attack; the attack checks range and cooldown.
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
@@ -22,6 +23,8 @@ public:
     // Shown briefly at each attack (optional); the game switches it off at death.
     Engine::Ref<Engine::Renderer> muzzleFlash;
     Engine::AudioClipRef attackSound;  // none: the kit's own bite sound
+    // Plays the attacks; none: the attack makes its own on the NPC when it wakes.
+    Engine::Ref<Engine::AudioSource> voice;
 
     void Fields(Engine::FieldVisitor& v) override;
     void Operations(Engine::OperationList& list) override;

@@ -25,7 +25,7 @@ JointSystem& JointSystem::Current() {
 JointSystem* JointSystem::Find() { return World::HasCurrent() ? World::Current().Find<JointSystem>() : nullptr; }
 
 JointSystem::JointSystem() {
-    PhysicsSystem::Current().Dynamics().setInternalTickCallback(&JointSystem::BeforeBulletStep, this, true);
+    PhysicsSystem::Current().Dynamics().setInternalTickCallback(&JointSystem::BeforeBulletStep, nullptr, true);
 }
 
 void JointSystem::Add(Joint& joint) {
@@ -36,10 +36,13 @@ void JointSystem::Remove(Joint& joint) { std::erase(_joints, &joint); }
 
 // Inside Bullet's step, after the physics world synced its bodies: a body
 // rebuilt since the last step is the one the joint takes hold of now.
-void JointSystem::BeforeBulletStep(btDynamicsWorld* world, float stepSeconds) {
-    auto& self = *static_cast<JointSystem*>(world->getWorldUserInfo());
+// The world's user pointer is shared by both of Bullet's tick callbacks, so
+// the system is found through the world that is stepping instead.
+void JointSystem::BeforeBulletStep(btDynamicsWorld*, float stepSeconds) {
+    JointSystem* self = Find();
+    if (!self) return;
     // Index walk: a joint that goes is only marked for destruction here.
-    for (std::size_t i = 0; i < self._joints.size(); ++i) self._joints[i]->TakeHold(stepSeconds);
+    for (std::size_t i = 0; i < self->_joints.size(); ++i) self->_joints[i]->TakeHold(stepSeconds);
 }
 
 void JointSystem::AfterFixedStep(float) {

@@ -31,6 +31,7 @@ public:
     bool spawnedAtEnable = false;
     bool spawnedAtSpawn = false;
     int spawnCalls = 0;
+    int commands = 0;
     std::vector<std::pair<Vec3, bool>> orders;
     void OnEnable() override { spawnedAtEnable = spawned; }
     void SpawnNPC() override {
@@ -38,6 +39,7 @@ public:
         spawnedAtSpawn = spawned;
     }
     void GoToPosition(Vec3 position, bool runToPos) override { orders.emplace_back(position, runToPos); }
+    void CommandNPC() override { ++commands; }
 };
 
 class NpcWorld : public ::testing::Test {

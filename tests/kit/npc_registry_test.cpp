@@ -4,6 +4,7 @@
 #include "npc_fixture.h"
 #include "platform/kit/kit_npc_spawner.h"
 #include "platform/kit/kit_waypoint_group.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/mesh_renderer.h"
 
 #include <cmath>
@@ -79,6 +80,22 @@ TEST_F(NpcRegistry, RegistersOnceMovesFollowersAndDestroysAll) {
     EXPECT_EQ(KitNpcRegistry::Instance(), registry);
 }
 
+TEST_F(NpcRegistry, ThePlayerUsingAnNpcsLimbCommandsTheNpc) {
+    world.Step(kFrame);
+    RecordingNpc* npc = Npc("friend", {0, 0, -8.5f}, 1);
+    GameObject* arm = GameObject::Create("Arm");
+    arm->SetParent(&npc->GetGameObject(), false);
+    arm->GetTransform().SetLocalPosition({0, 0.5f, 0});
+    arm->AddComponent<BoxCollider>()->Size = {0.6f, 0.6f, 0.6f};
+    Physics::SyncTransforms();
+    player->GetTransform().SetPosition({0, 0.5f, -10});  // looking along +Z at the arm
+    player->UseObject();
+    EXPECT_EQ(npc->commands, 1);
+    player->GetTransform().SetPosition({0, 0.5f, -14});  // out of reach
+    player->UseObject();
+    EXPECT_EQ(npc->commands, 1);
+}
+
 class NpcAttack : public NpcWorld {
 protected:
     void SetUp() override {
@@ -127,6 +144,13 @@ TEST_F(NpcAttack, BitesAnotherNpcThroughItsWholeBodyReceiver) {
     EXPECT_FLOAT_EQ(body->hitPoints, 90);
     EXPECT_EQ(body->Hits(), 1);
     EXPECT_FLOAT_EQ(player->hitPoints, 100);
+}
+
+TEST_F(NpcAttack, CopiesOfAnAwakeNpcBiteThroughTheirOwnSingleVoice) {
+    GameObject* copy = Instantiate(attack->GetGameObject());
+    auto* copied = copy->GetComponent<KitNpcAttack>();
+    ASSERT_EQ(copy->GetComponents<AudioSource>().size(), 1u);
+    EXPECT_EQ(copied->voice.Get(), copy->GetComponent<AudioSource>());
 }
 
 class NpcSpawner : public NpcWorld {};

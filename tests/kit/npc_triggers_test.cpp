@@ -1,9 +1,11 @@
-// Checkpoints, move triggers and the relocator, entered by the player's capsule.
+// Checkpoints, move triggers and the relocator, entered by the player's
+// capsule, and the waypoint routes NPCs walk.
 
 #include "npc_fixture.h"
 #include "platform/kit/kit_activate_trigger.h"
 #include "platform/kit/kit_move_trigger.h"
 #include "platform/kit/kit_relocator.h"
+#include "platform/kit/kit_waypoint_group.h"
 
 using namespace NpcTest;
 
@@ -103,6 +105,34 @@ TEST_F(Triggers, RelocatorPutsThePlayerAtItsTarget) {
     EXPECT_NEAR(at.x, 6, 0.05f);
     EXPECT_NEAR(at.z, 6, 0.05f);
     EXPECT_NEAR(player->GetTransform().EulerAngles().y, 90, 0.5f);
+}
+
+class Waypoints : public NpcWorld {};
+
+TEST_F(Waypoints, NpcWithNothingToChaseWalksItsRouteBackAndForth) {
+    // The route is the group's children, in order.
+    GameObject* group = GameObject::Create("Route");
+    for (float x : {-6.0f, 0.0f, 6.0f}) {
+        GameObject* point = GameObject::Create("Waypoint");
+        point->SetParent(group);
+        point->GetTransform().SetPosition({x, 0, 5});
+    }
+    auto* route = group->AddComponent<KitWaypointGroup>();
+    ASSERT_EQ(route->Count(), 3);
+    GameObject* original = NpcOriginal();
+    auto* guard = original->GetComponent<KitTargetNpc>();
+    guard->factionNum = 1;
+    guard->waypointGroup = route;
+    KitTargetNpc* npc = PlaceNpc(*original, {-6, 0, 3});
+    std::vector<int> visits;
+    for (int frame = 0; frame < 30 * 60 && visits.size() < 5; ++frame) {
+        world.Step(kFrame);
+        for (int i = 0; i < route->Count(); ++i) {
+            Vec3 d = route->At(i)->GetTransform().Position() - npc->GetTransform().Position();
+            if (glm::length(Vec2(d.x, d.z)) < 0.9f && (visits.empty() || visits.back() != i)) visits.push_back(i);
+        }
+    }
+    EXPECT_EQ(visits, (std::vector<int>{0, 1, 2, 1, 0}));
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST_P(ScreenFitTest, EveryGraphicStaysOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitTest,
                          ::testing::Values("MainMenu", "Store", "ThemeMenu", "Menu1", "Menu2", "GunSelect", "LoadingScene",
-                                           "Level1"));
+                                           "Level1"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

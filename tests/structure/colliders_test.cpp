@@ -4,6 +4,8 @@
 #include "structure/colliders/volumes.h"
 
 #include "platform/engine/time.h"
+#include "platform/kit/kit_weapon.h"
+#include "platform/kit/kit_weapons.h"
 #include "structure/levels/level_manager.h"
 #include "structure/levels/object_model/level.h"
 #include "structure/players/object_model/player.h"
@@ -97,4 +99,34 @@ TEST_F(CollidersTest, StarsAreBitsAndStayingNeverDisables) {
     LevelManager::Level()->SetStarsWon(0);
     star->ProcessEnter(*player);  // switched itself off: no more reactions
     EXPECT_EQ(LevelManager::Level()->StarsWon(), 0);
+}
+
+TEST(AmmoPickTest, ClipsTopUpTheGunInHandAndStayWhenItIsFull) {
+    Engine::World world;
+    ASSERT_TRUE(world.OpenScene("Range"));
+    world.Step(0.02f);
+    Engine::GameObject* player = Engine::GameObject::FindWithTag("Player");
+    ASSERT_TRUE(player);
+    auto* weapons = player->GetComponentInChildren<Kit::KitWeapons>(true);
+    ASSERT_TRUE(weapons);
+    Kit::KitWeapon* gun = weapons->CurrentWeapon();
+    ASSERT_TRUE(gun);
+
+    Engine::GameObject* box = Engine::GameObject::Create("ammo");
+    box->SetActive(false);
+    auto* pick = box->AddComponent<AmmoPick>();
+    pick->NoOfClips = 1;
+    pick->SetOnlyWhenLevelRunning(false);  // the range has no level
+    box->SetActive(true);
+    world.Step(0.02f);
+
+    gun->ammo = gun->maxAmmo;
+    pick->ProcessEnter(*player);
+    EXPECT_TRUE(box->ActiveSelf());  // a full gun leaves the pick-up in place
+    world.Step(0.02f);
+    gun->ammo = gun->maxAmmo - 2;  // less room than a clip holds
+    pick->ProcessEnter(*player);
+    EXPECT_EQ(gun->ammo, gun->maxAmmo);
+    EXPECT_EQ(pick->ammoToAdd, gun->BulletsPerClip());
+    EXPECT_FALSE(box->ActiveSelf());
 }
