@@ -128,7 +128,7 @@ void KitHud::DrawHealth(float scale) const {
     GuiStyle small{static_cast<int>(16 * scale), TextAnchor::UpperLeft, {0.85f, 0.85f, 0.8f, 1}};
     GUI::SetColor({1, 1, 1, 1});
     GUI::Label(Rect{panel.x + 12 * scale, panel.y + 8 * scale, 120 * scale, 22 * scale}, _healthText, small);
-    Rect bar(panel.x + 12 * scale, panel.y + 36 * scale, panel.width - 24 * scale, 18 * scale);
+    Rect bar{panel.x + 12 * scale, panel.y + 36 * scale, panel.width - 24 * scale, 18 * scale};
     Fill(bar.x, bar.y, bar.width, bar.height, 0.2f, 0.05f, 0.05f, 0.8f);
     Fill(bar.x, bar.y, bar.width * fraction, bar.height, 0.85f - 0.6f * fraction, 0.25f + 0.55f * fraction, 0.2f, 0.95f);
     GUI::SetColor({1, 1, 1, 1});
