@@ -38,6 +38,7 @@ protected:
         "dump ProgressSlider\n"
         "frames 20\n"
         "expect-scene Level1\n"
+        "call \"Spawn Points\" PauseSpawning\n"  // a minute of the road, not of the fight
         "seconds 65\n";
 };
 
