@@ -3,7 +3,11 @@
 #include "apps/desktop/game_font.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace Desktop::ImDraw {
 namespace {
@@ -11,6 +15,34 @@ namespace {
 // 0 left / top, 1 centre, 2 right / bottom.
 int Column(Engine::TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
 int Row(Engine::TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
+
+// The lines a text wraps into, kept between frames: the same texts are drawn
+// every frame, and wrapping them again would allocate each time. Looked up
+// by the text itself without a copy; emptied when too many texts pile up.
+class WrappedLines {
+public:
+    const std::vector<std::string>& Get(std::string_view text, float fontSize, float width) {
+        auto found = _cache.find(text);
+        if (found != _cache.end() && found->second.fontSize == fontSize && found->second.width == width)
+            return found->second.lines;
+        if (_cache.size() >= kMostTexts) _cache.clear();
+        Entry& entry = _cache[std::string(text)];
+        entry = {fontSize, width, Engine::TextMetrics::WrapLines(text, fontSize, width)};
+        return entry.lines;
+    }
+
+private:
+    static constexpr std::size_t kMostTexts = 512;
+    struct Entry {
+        float fontSize = 0, width = 0;
+        std::vector<std::string> lines;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> _cache;
+};
 
 }  // namespace
 
@@ -22,8 +54,8 @@ ImU32 ToImColor(const Engine::Color& color) {
 // Lines are measured as the layout measures them, so they fit the box it made.
 void DrawText(ImDrawList& list, GameFont& font, const TextBlock& block, const Engine::Rect& box, ImU32 color) {
     if (block.fontSize <= 0 || block.text.empty()) return;
-    std::vector<std::string> lines =
-        Engine::TextMetrics::WrapLines(block.text, block.fontSize, block.wrap ? box.width : 0);
+    static WrappedLines wrapped;
+    const std::vector<std::string>& lines = wrapped.Get(block.text, block.fontSize, block.wrap ? box.width : 0);
     float lineHeight = block.fontSize * Engine::TextMetrics::kLineHeightEm * block.lineSpacing;
     float total = lineHeight * static_cast<float>(lines.size());
     float top = box.y + (box.height - total) * 0.5f * static_cast<float>(Row(block.alignment));
