@@ -74,6 +74,11 @@ int RewardGrants::VideoCount(const Character& gun) {
     return PreferencesFactory::GetInt(VideoCountKey(gun), gun.Number() + 1);
 }
 
+void RewardGrants::StoreVideoCount(const Character& gun, int count) {
+    PreferencesFactory::SetInt(VideoCountKey(gun), count);
+    ++_videoCountVersion;
+}
+
 void RewardGrants::UnlockSelectedGun() {
     if (!GameManager::IsActive()) return;
     auto& guns = GameManager::Instance()->Characters();
@@ -82,7 +87,7 @@ void RewardGrants::UnlockSelectedGun() {
     guns.Unlocked(gun);
     gun->SetIsUnlocked(true);
     gun->UpdatePlayerPrefs();
-    PreferencesFactory::SetInt(VideoCountKey(*gun), 0);
+    StoreVideoCount(*gun, 0);
     SaveNow();
 }
 
@@ -91,7 +96,7 @@ void RewardGrants::CountDownSelectedGun() {
     if (!gun) return;
     const int remaining = VideoCount(*gun) - 1;
     if (remaining > 0) {
-        PreferencesFactory::SetInt(VideoCountKey(*gun), remaining);
+        StoreVideoCount(*gun, remaining);
         SaveNow();
         return;
     }
