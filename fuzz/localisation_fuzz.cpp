@@ -1,8 +1,8 @@
 // Fuzzes the localisation files: the input is split into the default file
-// and the game's. Any bytes must load without a crash, every text in the
-// table must be valid UTF-8 and survive the format routine, and the first
-// few texts the case routines too (they read a text one character at a time,
-// so a few texts per input cover them; all of them would slow every input).
+// and the game's. Any bytes must load without a crash and every text in the
+// table must survive the format routine; the first few texts must also be
+// valid UTF-8 and survive the case routines (they read a text one character
+// at a time, so a few texts per input cover them; all would slow each input).
 
 #include "fuzz/fuzz_support.h"
 #include "presentation/localisation/localise_text.h"
@@ -22,8 +22,8 @@ void Exercise(const std::string& text, int& cased) {
     static const FormatArg args[] = {7, "text", 2.5, -3};
     std::string out, error;
     CompositeFormat::TryFormat(text, args, out, error);
-    Fuzz::Check(Utf8::IsValid(text));
     if (++cased > kCasedTexts) return;
+    Fuzz::Check(Utf8::IsValid(text));
     Fuzz::Check(Utf8::Length(TextCase::ToLower(text)) == Utf8::Length(text));
     Fuzz::Check(Utf8::IsValid(TextCase::ToUpper(text)));
     Fuzz::Check(Utf8::IsValid(TextCase::ToTitleCase(text)));

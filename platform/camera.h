@@ -41,6 +41,8 @@ public:
     static Camera* Main();
     // Every enabled camera, lowest depth first (ties in creation order).
     static std::vector<Camera*> AllCameras();
+    // The same into `cameras` (emptied first, its storage kept), for a caller every frame.
+    static void AllCameras(std::vector<Camera*>& cameras);
 
     float Aspect() const;             // width / height of PixelRect()
     Engine::Rect PixelRect() const;   // the viewport in screen pixels

@@ -30,11 +30,11 @@ CameraView ViewOf(const Engine::Camera& camera) {
 
 }  // namespace
 
-std::vector<CameraView> CollectViews() {
-    std::vector<CameraView> views;
-    for (Engine::Camera* camera : Engine::Camera::AllCameras())
+void CollectViews(std::vector<CameraView>& views, std::vector<Engine::Camera*>& cameras) {
+    views.clear();
+    Engine::Camera::AllCameras(cameras);
+    for (Engine::Camera* camera : cameras)
         if (camera->GetGameObject().ActiveInHierarchy()) views.push_back(ViewOf(*camera));
-    return views;
 }
 
 }  // namespace Desktop

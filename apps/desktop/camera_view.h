@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace Engine {
+class Camera;
+}
+
 namespace Desktop {
 
 struct CameraView {
@@ -19,7 +23,8 @@ struct CameraView {
     int x = 0, y = 0, width = 0, height = 0;  // viewport in pixels, from the bottom left
 };
 
-// The enabled cameras in draw order (lowest depth first).
-std::vector<CameraView> CollectViews();
+// The enabled cameras in draw order (lowest depth first), into `views`
+// (emptied first, its storage kept); `cameras` is storage kept for the look-up.
+void CollectViews(std::vector<CameraView>& views, std::vector<Engine::Camera*>& cameras);
 
 }  // namespace Desktop

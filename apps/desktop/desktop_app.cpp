@@ -66,7 +66,8 @@ public:
         return _scene.Init(error) && _ui.Init(window, error);
     }
     void Draw(int width, int height, const HelpOverlay& help) {
-        _scene.Draw(CollectViews(), width, height);
+        CollectViews(_views, _cameras);
+        _scene.Draw(_views, width, height);
         _ui.Draw(help);
         _textures.EndFrame();
     }
@@ -75,6 +76,8 @@ private:
     TextureCache _textures;
     SceneRenderer _scene{_textures};
     UiPainter _ui{_textures};
+    std::vector<CameraView> _views;  // this frame's, storage kept
+    std::vector<Engine::Camera*> _cameras;
 };
 
 // The window's title is the game's name in the player's language.
@@ -132,13 +135,14 @@ private:
     int Loop() {
         WallClock clock;
         bool screenshot = !_options.screenshot.empty();
+        bool counted = _options.frames > 0;  // a run of so many frames plays them all, seen or not
         for (int frame = 1;;) {
             PumpEvents();
             if (_lifecycle.QuitRequested()) Engine::Application::Quit();
             if (Engine::Application::IsQuitting()) return 0;
             FollowSettings();
             // The first frame loads the scene, seen or not.
-            if (frame > 1 && _lifecycle.OutOfSight() && !screenshot) {
+            if (frame > 1 && _lifecycle.OutOfSight() && !counted) {
                 Idle();
                 continue;
             }
@@ -158,7 +162,8 @@ private:
         if (first) _lifecycle.Start(_window.IsOutOfSight());
         if (Engine::Application::IsQuitting()) return false;
         const Engine::AudioSystem& sound = Engine::AudioSystem::Current();
-        _audio.Submit(sound.Voices(), sound.Listener(), seconds);
+        sound.Voices(_voices);
+        _audio.Submit(_voices, sound.Listener(), seconds);
         _input->SyncCursor();
         _frontend->Draw(_window.Width(), _window.Height(), _help);
         ++_framesDrawn;
@@ -238,6 +243,7 @@ private:
     AppLifecycle _lifecycle;
     FramePacer _pacer;
     HelpOverlay _help;
+    std::vector<Engine::AudioVoice> _voices;  // this frame's, storage kept
     std::uint64_t _settingsRevision = ~std::uint64_t{0};
     double _started = SecondsNow();
     long _framesDrawn = 0;

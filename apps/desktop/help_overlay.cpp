@@ -22,11 +22,13 @@ struct Control {
     std::initializer_list<KitAction> actions;  // as the player has bound them
     std::initializer_list<KeyCode> desktopKeys;  // the window's own keys
     const char* extraKeys;  // what is no key of its own ("Alt+Enter", the mouse), by text key
+    const char* extraController = nullptr;  // likewise on the pad (its sticks)
 };
 
 const std::array<Control, 15> kControls{{
-    {"Help.Move", {KitAction::MoveForward, KitAction::MoveLeft, KitAction::MoveBack, KitAction::MoveRight}, {}, nullptr},
-    {"Help.Look", {}, {}, "Help.Mouse"},
+    {"Help.Move", {KitAction::MoveForward, KitAction::MoveLeft, KitAction::MoveBack, KitAction::MoveRight}, {}, nullptr,
+     "Help.LeftStick"},
+    {"Help.Look", {}, {}, "Help.Mouse", "Help.RightStick"},
     {"Help.Fire", {KitAction::Fire}, {}, nullptr},
     {"Help.Aim", {KitAction::Zoom}, {}, nullptr},
     {"Help.Reload", {KitAction::Reload}, {}, nullptr},
@@ -44,17 +46,30 @@ const std::array<Control, 15> kControls{{
 }};
 
 constexpr std::array<const char*, 3> kMouseButtons{"Help.LeftButton", "Help.RightButton", "Help.MiddleButton"};
+// As the buttons are printed on the usual pads, in KeyCode order from GamepadA.
+constexpr std::array<const char*, 15> kPadButtons{"A",  "B",  "X",  "Y",  "Back", "Guide", "Start", "LS",
+                                                  "RS", "LB", "RB", "↑", "↓", "←",    "→"};
+constexpr std::array<const char*, 2> kTriggers{"LT", "RT"};
+
+template <std::size_t N>
+const char* Label(const std::array<const char*, N>& labels, int index) {
+    return index >= 0 && index < static_cast<int>(N) ? labels[static_cast<std::size_t>(index)] : "";
+}
 
 std::string Text(const char* key) { return LocaliseText::Get(key).value_or(key); }
 
-// A key as the player's keyboard labels it, a mouse button in words.
+// A key as the player's keyboard labels it, a mouse button in words, a pad's
+// button or trigger as the pad labels it.
 std::string Shown(const Kit::KitBinding& binding) {
+    auto padButton = binding.code - static_cast<int>(KeyCode::GamepadA);
     switch (binding.kind) {
-        case Kit::KitBinding::Kind::Key: return Engine::KeyDisplayName(static_cast<KeyCode>(binding.code));
-        case Kit::KitBinding::Kind::Mouse:
-            return binding.code >= 0 && binding.code < static_cast<int>(kMouseButtons.size()) ? Text(kMouseButtons[binding.code])
-                                                                                            : std::string();
-        case Kit::KitBinding::Kind::Trigger:  // the overlay lists keyboard and mouse bindings
+        case Kit::KitBinding::Kind::Key:
+            return padButton >= 0 ? Label(kPadButtons, padButton) : Engine::KeyDisplayName(static_cast<KeyCode>(binding.code));
+        case Kit::KitBinding::Kind::Mouse: {
+            const char* key = Label(kMouseButtons, binding.code);
+            return *key ? Text(key) : std::string();
+        }
+        case Kit::KitBinding::Kind::Trigger: return Label(kTriggers, binding.code);
         case Kit::KitBinding::Kind::None: break;
     }
     return {};
@@ -72,6 +87,13 @@ std::string KeysOf(const Control& control, const Kit::KitBindingSet& bindings) {
     return keys;
 }
 
+std::string ControllerOf(const Control& control, const Kit::KitBindingSet& bindings) {
+    std::string buttons;
+    for (KitAction action : control.actions) Append(buttons, Shown(bindings.GetController(action)), " ");
+    if (control.extraController) Append(buttons, Text(control.extraController), " / ");
+    return buttons;
+}
+
 // The preference the kit keeps its bindings under (platform/kit/kit_input.h).
 constexpr std::string_view kBindingsKey = "KitBindings";
 
@@ -87,6 +109,7 @@ constexpr ImU32 kPanel = IM_COL32(20, 22, 26, 220);
 constexpr ImU32 kTitle = IM_COL32(0xe0, 0x6a, 0x48, 255);
 constexpr ImU32 kInk = IM_COL32(240, 240, 240, 255);
 constexpr ImU32 kKeys = IM_COL32(250, 210, 120, 255);
+constexpr ImU32 kPad = IM_COL32(150, 200, 250, 255);
 constexpr float kTextSize = 24, kTitleSize = 32, kPadding = 24, kGap = 32;
 constexpr float kReferenceHeight = 720;
 
@@ -97,7 +120,8 @@ std::string HelpOverlay::Title() { return Text("Help.Title"); }
 std::vector<HelpOverlay::Row> HelpOverlay::Rows() {
     Kit::KitBindingSet bindings = PlayersBindings();
     std::vector<Row> rows;
-    for (const Control& control : kControls) rows.push_back({Text(control.textKey), KeysOf(control, bindings)});
+    for (const Control& control : kControls)
+        rows.push_back({Text(control.textKey), KeysOf(control, bindings), ControllerOf(control, bindings)});
     return rows;
 }
 
@@ -112,13 +136,14 @@ void HelpOverlay::Toggle() {
 // height, like the game's canvases; shrunk further where it would not fit.
 void HelpOverlay::Draw(ImDrawList& list, GameFont& font, ImVec2 size) const {
     if (!_visible) return;
-    float actionWidth = 0, keysWidth = 0;
+    float actionWidth = 0, keysWidth = 0, padWidth = 0;
     for (const Row& row : _rows) {
         actionWidth = std::max(actionWidth, GameFont::Width(row.action, kTextSize));
         keysWidth = std::max(keysWidth, GameFont::Width(row.keys, kTextSize));
+        padWidth = std::max(padWidth, GameFont::Width(row.controller, kTextSize));
     }
     float lineHeight = kTextSize * 1.4f;
-    ImVec2 panel{actionWidth + kGap + keysWidth + 2 * kPadding,
+    ImVec2 panel{actionWidth + kGap + keysWidth + kGap + padWidth + 2 * kPadding,
                  kTitleSize * 1.6f + lineHeight * static_cast<float>(_rows.size()) + 2 * kPadding};
     float scale = std::min({size.y / kReferenceHeight, 0.95f * size.x / panel.x, 0.95f * size.y / panel.y});
     ImVec2 corner{(size.x - panel.x * scale) / 2, (size.y - panel.y * scale) / 2};
@@ -129,6 +154,8 @@ void HelpOverlay::Draw(ImDrawList& list, GameFont& font, ImVec2 size) const {
     for (const Row& row : _rows) {
         font.DrawText(list, row.action, at(kPadding, y), kTextSize * scale, kInk);
         font.DrawText(list, row.keys, at(kPadding + actionWidth + kGap, y), kTextSize * scale, kKeys);
+        font.DrawText(list, row.controller, at(kPadding + actionWidth + kGap + keysWidth + kGap, y), kTextSize * scale,
+                      kPad);
         y += lineHeight;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The controls, over the game while F1 is held open: each action in the
-// player's language beside the keys as the player's keyboard labels them.
+// player's language beside the keys as the player's keyboard labels them,
+// and the game controller's buttons.
 // The texts are gathered when the overlay opens, not while it is shown.
 
 #include "platform/input.h"
@@ -19,6 +20,7 @@ public:
     struct Row {
         std::string action;  // from the localisation table
         std::string keys;    // "W A S D", "F11 / Alt+Enter"
+        std::string controller;  // "RT", "LB RB"; empty where the pad has none
     };
 
     void Toggle();

@@ -58,7 +58,7 @@ float KitHud::CrosshairGap() const {
 
 void KitHud::Fill(float x, float y, float w, float h, float r, float g, float b, float a) const {
     GUI::SetColor({r, g, b, a});
-    GUI::DrawTexture(Rect(x, y, w, h), _white);
+    GUI::DrawTexture(Rect{x, y, w, h}, _white);
 }
 
 void KitHud::DrawCrosshair(float scale) const {
@@ -104,31 +104,31 @@ void KitHud::DrawAmmo(float scale) {
         _shownReserve = weapon->ammo;
     }
     float w = Screen::Width(), h = Screen::Height();
-    Rect panel(w - 250 * scale, h - 92 * scale, 226 * scale, 68 * scale);
+    Rect panel{w - 250 * scale, h - 92 * scale, 226 * scale, 68 * scale};
     Fill(panel.x, panel.y, panel.width, panel.height, 0.05f, 0.06f, 0.07f, 0.55f);
     GuiStyle small{static_cast<int>(16 * scale), TextAnchor::UpperLeft, {0.85f, 0.85f, 0.8f, 1}};
     GuiStyle big{static_cast<int>(32 * scale), TextAnchor::LowerRight, {1, 0.93f, 0.7f, 1}};
     GUI::SetColor({1, 1, 1, 1});
-    GUI::Label(Rect(panel.x + 12 * scale, panel.y + 8 * scale, 120 * scale, 22 * scale), _ammoText, small);
-    GUI::Label(Rect(panel.x, panel.y, panel.width - 12 * scale, panel.height - 6 * scale), _ammoLine, big);
+    GUI::Label(Rect{panel.x + 12 * scale, panel.y + 8 * scale, 120 * scale, 22 * scale}, _ammoText, small);
+    GUI::Label(Rect{panel.x, panel.y, panel.width - 12 * scale, panel.height - 6 * scale}, _ammoLine, big);
     std::string_view note = weapon->reloading                        ? std::string_view(_reloadingText)
                             : (clip == 0 && weapon->ammo > 0)        ? std::string_view(_emptyText)
                                                                      : std::string_view{};
     if (!note.empty()) {
         GuiStyle warn{static_cast<int>(20 * scale), TextAnchor::MiddleCenter, {1, 0.8f, 0.3f, 1}};
-        GUI::Label(Rect(w * 0.5f - 150 * scale, h * 0.5f + 40 * scale, 300 * scale, 30 * scale), note, warn);
+        GUI::Label(Rect{w * 0.5f - 150 * scale, h * 0.5f + 40 * scale, 300 * scale, 30 * scale}, note, warn);
     }
 }
 
 void KitHud::DrawHealth(float scale) const {
     float h = Screen::Height();
     float fraction = std::clamp(_player->hitPoints / _player->maxHitPoints, 0.0f, 1.0f);
-    Rect panel(24 * scale, h - 92 * scale, 300 * scale, 68 * scale);
+    Rect panel{24 * scale, h - 92 * scale, 300 * scale, 68 * scale};
     Fill(panel.x, panel.y, panel.width, panel.height, 0.05f, 0.06f, 0.07f, 0.55f);
     GuiStyle small{static_cast<int>(16 * scale), TextAnchor::UpperLeft, {0.85f, 0.85f, 0.8f, 1}};
     GUI::SetColor({1, 1, 1, 1});
-    GUI::Label(Rect(panel.x + 12 * scale, panel.y + 8 * scale, 120 * scale, 22 * scale), _healthText, small);
-    Rect bar(panel.x + 12 * scale, panel.y + 36 * scale, panel.width - 24 * scale, 18 * scale);
+    GUI::Label(Rect{panel.x + 12 * scale, panel.y + 8 * scale, 120 * scale, 22 * scale}, _healthText, small);
+    Rect bar{panel.x + 12 * scale, panel.y + 36 * scale, panel.width - 24 * scale, 18 * scale};
     Fill(bar.x, bar.y, bar.width, bar.height, 0.2f, 0.05f, 0.05f, 0.8f);
     Fill(bar.x, bar.y, bar.width * fraction, bar.height, 0.85f - 0.6f * fraction, 0.25f + 0.55f * fraction, 0.2f, 0.95f);
     GUI::SetColor({1, 1, 1, 1});

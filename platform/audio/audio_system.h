@@ -56,6 +56,8 @@ public:
     static AudioSystem& Current();
 
     std::vector<AudioVoice> Voices() const;
+    // The same into `voices` (emptied first, its storage kept), for a caller every frame.
+    void Voices(std::vector<AudioVoice>& voices) const;
     // None when no listener is enabled (nothing is then attenuated).
     std::optional<AudioListenerPose> Listener() const;
     // A fire-and-forget voice at a point; answers its id.

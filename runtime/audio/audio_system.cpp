@@ -124,10 +124,15 @@ void AudioSystem::SceneUnloading() {
 
 std::vector<AudioVoice> AudioSystem::Voices() const {
     std::vector<AudioVoice> voices;
+    Voices(voices);
+    return voices;
+}
+
+void AudioSystem::Voices(std::vector<AudioVoice>& voices) const {
+    voices.clear();
     voices.reserve(_voices.size());
     for (const Voice& voice : _voices)
         if (!voice.fromSource || voice.source) voices.push_back(Describe(voice));
-    return voices;
 }
 
 std::optional<AudioListenerPose> AudioSystem::Listener() const {

@@ -59,9 +59,14 @@ Camera* Camera::Main() {
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> cameras = World::Current().Get<CameraSet>().Cameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
+    std::vector<Camera*> cameras;
+    AllCameras(cameras);
     return cameras;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& cameras) {
+    cameras = World::Current().Get<CameraSet>().Cameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
 }
 
 Engine::Rect Camera::PixelRect() const {

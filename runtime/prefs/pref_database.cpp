@@ -52,6 +52,21 @@ void Configure(sqlite3* db) {
     if (check.Step() && check.Text(0) != "ok") throw SqlFailure{SQLITE_CORRUPT, "integrity check: " + check.Text(0)};
 }
 
+// A table that reads but refuses rows (another shape, a constraint, a
+// trigger) would fail every save: one row is tried and taken back. Only a
+// refusal counts as damage; a lock or a full disk may pass.
+void ProbeWrite(sqlite3* db) {
+    try {
+        SqlTransaction probe(db);  // rolled back when it goes
+        SqlStatement insert(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('', 0, 0)");
+        insert.Step();
+    } catch (const SqlFailure& failure) {
+        if (failure.code != SQLITE_CONSTRAINT && failure.code != SQLITE_ERROR && failure.code != SQLITE_MISMATCH)
+            throw;
+        throw SqlFailure{SQLITE_CORRUPT, "its preference table refuses rows: " + failure.message};
+    }
+}
+
 // SQLite takes a file whose header announces a newer write format as
 // read-only, although nothing stops us writing it.
 bool OpensReadOnly(sqlite3* db) { return db && sqlite3_db_readonly(db, "main") == 1; }
@@ -140,6 +155,7 @@ PrefDatabase::Opened PrefDatabase::Attempt(const std::string& name, int flags, b
         }
         if (forWriting) Configure(db);
         if (forWriting && OpensReadOnly(db)) throw SqlFailure{SQLITE_CORRUPT, "it opens read-only: its header is damaged"};
+        if (forWriting) ProbeWrite(db);
         opened.values = database->ReadAll();
         opened.database = std::move(database);
     } catch (const SqlFailure& failure) {

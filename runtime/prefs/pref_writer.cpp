@@ -11,9 +11,11 @@ struct Writers {
     std::vector<PrefWriter*> live;
 };
 
+// Never destroyed: the process-wide store closes during exit, possibly after
+// this would have been.
 Writers& AllWriters() {
-    static Writers writers;
-    return writers;
+    static Writers* writers = new Writers;
+    return *writers;
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ private:
     void ReportUnknown(const Scope& scope) {
         if (!scope.node || !scope.node->is_object()) return;
         for (const auto& [key, value] : scope.node->items())
-            if (key != "type" && !scope.seen.contains(key))
+            if (key != "type" && key != "enabled" && !scope.seen.contains(key))
                 Log::Warning("{}: {} has no setting '{}'; ignored", _source, _type, key);
     }
 

@@ -80,7 +80,23 @@ private:
             Log::Error("{}: unknown component type '{}' on '{}'; skipped", _source, type, object.Name());
             return;
         }
-        _pending.push_back({object.AddComponent(std::move(made)), &entry});
+        Component* added = object.AddComponent(std::move(made));
+        ApplyEnabled(*added, entry);
+        _pending.push_back({added, &entry});
+    }
+
+    // "enabled": false makes a component that starts switched off (a body
+    // remover waiting for its zombie's death).
+    void ApplyEnabled(Component& component, const json& entry) {
+        auto enabled = entry.find("enabled");
+        if (enabled == entry.end()) return;
+        auto* behaviour = dynamic_cast<Behaviour*>(&component);
+        if (!enabled->is_boolean() || !behaviour) {
+            Log::Error("{}: 'enabled' of {} on '{}' should be true or false on a component that can be switched; ignored",
+                       _source, component.TypeName(), component.GetGameObject().Name());
+            return;
+        }
+        behaviour->SetEnabled(enabled->get<bool>());
     }
 
     void ApplyCommon(GameObject& object, const json& d) {

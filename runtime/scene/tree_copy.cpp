@@ -35,6 +35,9 @@ GameObject* CopyObject(const GameObject& original, GameObject* parent, ObjectRem
             continue;
         }
         Component* added = copy->AddComponent(std::move(made));
+        // A component switched off in the original is switched off in the copy.
+        if (!component->Enabled())
+            if (auto* behaviour = dynamic_cast<Behaviour*>(added)) behaviour->SetEnabled(false);
         remap[component.get()] = added;
         pairs.emplace_back(component.get(), added);
     }

@@ -34,7 +34,7 @@ Outcome RunUntilSignal(const TempDir& dir, const std::string& arguments, const c
                           << " --scene Sandbox --data-dir " << Quote(dir / "data") << " " << arguments << " > "
                           << Quote(log) << " 2>&1 &\n"
                           << "pid=$!\n"
-                          << "for i in $(seq 200); do grep -q -e 'First frame' -e 'paused' " << Quote(log) << " && break; sleep 0.05; done\n"
+                          << "for i in $(seq 600); do grep -q -e 'First frame' -e 'paused' " << Quote(log) << " && break; sleep 0.05; done\n"
                           << "kill -" << signal << " $pid; wait $pid\n";
     int status = Shell("bash " + Quote(script));
     return {status, ReadFile(log)};

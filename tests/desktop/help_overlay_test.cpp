@@ -45,6 +45,9 @@ TEST_F(HelpOverlayTest, ControlsReadInChineseWithEveryTextInTheTable) {
     const auto* fire = Find(rows, "开火");
     ASSERT_NE(fire, nullptr);
     EXPECT_EQ(fire->keys, "鼠标左键");
+    EXPECT_EQ(fire->controller, "RT");  // the kit fires on the right trigger
+    EXPECT_EQ(move->controller, "左摇杆");
+    EXPECT_EQ(Find(rows, "侧身")->controller, "LB RB");
     const auto* fullscreen = Find(rows, "全屏");
     ASSERT_NE(fullscreen, nullptr);
     EXPECT_EQ(fullscreen->keys, "F11 / Alt+回车");

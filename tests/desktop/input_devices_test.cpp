@@ -1,9 +1,13 @@
 // The desktop's keyboard and controller mapping into the engine's input.
 
 #include "apps/desktop/controller_feed.h"
+#include "apps/desktop/input_feed.h"
 #include "apps/desktop/key_map.h"
 #include "apps/desktop/window_keys.h"
 
+#include "platform/engine.h"
+
+#include <SDL_events.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +40,21 @@ TEST(KeyMapTest, KeysAreReadByTheirPlaceOnTheKeyboard) {
     EXPECT_EQ(Desktop::ScancodeFromKey(KeyCode::GamepadA), SDL_SCANCODE_UNKNOWN);
 }
 
+// On AZERTY the key above S types 'z'; the game still reads it as W.
+TEST(InputFeedTest, KeyEventsAreReadByPlaceNotByWhatTheyType) {
+    Engine::World world;
+    Desktop::InputFeed feed(nullptr);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_W;
+    key.key.keysym.sym = SDLK_z;
+    feed.Feed(key);
+    world.Step(0.02f);
+    EXPECT_TRUE(Engine::Input::GetKey(KeyCode::W));
+    EXPECT_FALSE(Engine::Input::GetKey(KeyCode::Z));
+    EXPECT_EQ(Engine::Input::GetAxis("Vertical"), 1);
+}
+
 TEST(ControllerFeedTest, SticksHaveADeadZoneAndCountUpAsPositive) {
     struct Case {
         SDL_GameControllerAxis axis;
@@ -55,6 +74,27 @@ TEST(ControllerFeedTest, SticksHaveADeadZoneAndCountUpAsPositive) {
     };
     for (const Case& c : cases)
         EXPECT_NEAR(ControllerFeed::AxisValue(c.axis, c.raw), c.value, 1e-4) << c.axis << " " << c.raw;
+}
+
+TEST(ControllerFeedTest, EventsReachTheGamesAxesAndKeys) {
+    Engine::World world;
+    ControllerFeed feed;
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_RIGHTY;
+    stick.caxis.value = -32768;  // pushed away: up
+    feed.Feed(stick);
+    SDL_Event press{};
+    press.type = SDL_CONTROLLERBUTTONDOWN;
+    press.cbutton.button = SDL_CONTROLLER_BUTTON_Y;
+    feed.Feed(press);
+    world.Step(0.02f);
+    EXPECT_FLOAT_EQ(Engine::Input::GetAxis("Right Stick Y"), 1);
+    EXPECT_TRUE(Engine::Input::GetKeyDown("gamepad y"));
+    press.type = SDL_CONTROLLERBUTTONUP;
+    feed.Feed(press);
+    world.Step(0.02f);
+    EXPECT_TRUE(Engine::Input::GetKeyUp(KeyCode::GamepadY));
 }
 
 TEST(ControllerFeedTest, ButtonsAreTheGamepadKeys) {

@@ -4,6 +4,9 @@
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
+#include "runtime/scene/scene_file.h"
+#include "runtime/scene/tree_copy.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -343,3 +346,20 @@ TEST_F(SceneTest, FindByNameTagAndTypeHonoursInactiveObjects) {
 }
 
 }  // namespace
+
+TEST_F(SceneTest, ComponentsSwitchedOffInAFileOrAnOriginalStartSwitchedOffInTheirCopies) {
+    const auto objects = nlohmann::json::parse(R"([{"name": "Body", "components": [
+        {"type": "Probe", "Label": "remover", "enabled": false}, {"type": "Probe", "Label": "brain"}]}])");
+    std::vector<GameObject*> built = SceneFile::BuildObjects(objects, "test");
+    ASSERT_EQ(built.size(), 1u);
+    ReleaseStaged(*built[0]);
+    auto probes = built[0]->GetComponents<Probe>();
+    ASSERT_EQ(probes.size(), 2u);
+    EXPECT_FALSE(probes[0]->Enabled());
+    EXPECT_TRUE(probes[1]->Enabled());
+
+    GameObject* copy = Instantiate(*built[0]);
+    auto copied = copy->GetComponents<Probe>();
+    EXPECT_FALSE(copied[0]->Enabled());
+    EXPECT_TRUE(copied[1]->Enabled());
+}

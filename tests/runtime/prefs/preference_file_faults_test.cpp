@@ -102,6 +102,29 @@ TEST_F(PreferenceFileFaults, AnotherProgramsDatabaseIsMovedAsideWithItsData) {
     sqlite3_close(db);
 }
 
+TEST_F(PreferenceFileFaults, APreferenceTableThatRefusesRowsIsMovedAside) {
+    const char* tables[] = {
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, extra NOT NULL)",
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+        "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+    };
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        fs::remove_all(dir.Path());
+        fs::create_directories(dir.Path());
+        RunSql(file, table);
+        LogCapture log;
+        {
+            PreferenceStore store(file);
+            store.SetInt("Coins", 3);
+            EXPECT_TRUE(store.SaveAndWait());
+        }
+        EXPECT_EQ(PreferenceStore(file).GetInt("Coins"), 3);
+        EXPECT_EQ(FilesStartingWith(dir.Path(), "prefs.db.corrupt-").size(), 1u);
+        EXPECT_TRUE(log.HasError({file.string(), "refuses rows"}));
+    }
+}
+
 TEST_F(PreferenceFileFaults, RowsWhoseValueDoesNotFitTheirTypeAreSkippedByName) {
     SaveCoins(5);
     RunSql(file,

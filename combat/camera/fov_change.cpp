@@ -1,0 +1,40 @@
+#include "combat/camera/fov_change.h"
+
+#include "platform/camera.h"
+#include "platform/engine/operations.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/time.h"
+
+#include <algorithm>
+#include <cmath>
+
+ZS_REGISTER_COMPONENT(FovChange);
+
+void FovChange::Fields(Engine::FieldVisitor& v) {
+    ZS_FIELD(v, speed);
+    ZS_FIELD(v, useStartFOV);
+    ZS_FIELD(v, FOVStart);
+}
+
+void FovChange::Operations(Engine::OperationList& list) {
+    list.Add("ResetFov", Engine::OperationList::Plain([this] { ResetFov(); }));
+}
+
+void FovChange::Start() {
+    if (Engine::Camera* camera = Engine::Camera::Main()) Z = originalZ = camera->FieldOfView;
+}
+
+void FovChange::Update() {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return;
+    const float step = speed * Engine::Time::DeltaTime();
+    camera->FieldOfView += std::clamp(Z - camera->FieldOfView, -step, step);
+}
+
+void FovChange::setFOV(float FOVNew) {
+    // A field of view that is not a number would blank the view.
+    if (!std::isfinite(FOVNew)) return;
+    Z = useStartFOV ? FOVStart : FOVNew;
+}
+
+void FovChange::ResetFov() { Z = useStartFOV ? FOVStart : originalZ; }

@@ -1,0 +1,215 @@
+#include "combat/damage/character_damage.h"
+
+#include "combat/zombies/ai.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/objects.h"
+#include "platform/engine/random.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/time.h"
+#include "platform/kit/kit_npc_attack.h"
+#include "platform/kit/kit_npc_registry.h"
+#include "platform/kit/kit_npc_spawner.h"
+#include "platform/kit/kit_play_audio_at.h"
+#include "platform/kit/kit_player.h"
+#include "platform/kit/kit_remove_body.h"
+#include "platform/kit/kit_weapon.h"
+#include "platform/kit/kit_weapons.h"
+#include "platform/log.h"
+#include "platform/navigation.h"
+#include "platform/physics.h"
+#include "platform/render/mesh_renderer.h"
+
+#include <cmath>
+
+using namespace Engine;
+
+ZS_REGISTER_COMPONENT(CharacterDamage);
+
+namespace {
+
+constexpr float kRetaliateBelow = 0.65f;  // share of the hit points left
+constexpr float kBackstabFactor = 32;
+
+}  // namespace
+
+void CharacterDamage::Fields(FieldVisitor& v) {
+    ZS_FIELD(v, hitPoints);
+    ZS_FIELD(v, attackForce);
+    ZS_FIELD(v, dieSound);
+    ZS_FIELD(v, notParent);
+    ZS_FIELD(v, removeBody);
+    ZS_FIELD(v, bodyStayTime);
+    ZS_FIELD(v, sloMoDeathChance);
+    ZS_FIELD(v, sloMoBackstab);
+    ZS_FIELD(v, sloMoDeathTime);
+    ZS_FIELD(v, sloMoBackstabTime);
+    ZS_FIELD(v, AIComponent);
+}
+
+void CharacterDamage::OnEnable() {
+    if (auto* remover = GetComponent<Kit::KitRemoveBody>(); remover && removeBody && !Dead())
+        remover->SetEnabled(false);
+    if (!AIComponent) AIComponent = GetComponent<AI>();
+    initialHitPoints = hitPoints;
+    bodies = GetGameObject().GetComponentsInChildren<Rigidbody>(true);
+}
+
+// The body model may build its parts after this component was enabled.
+void CharacterDamage::Start() { bodies = GetGameObject().GetComponentsInChildren<Rigidbody>(true); }
+
+void CharacterDamage::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, Transform* attacker, bool isPlayer,
+                                  bool isExplosion, Rigidbody* hitBody, float bodyForce) {
+    if (Dead()) return;
+    if (!std::isfinite(damage) || damage < 0) {
+        Log::Warning("CharacterDamage on '{}' refused a damage of {}", Name(), damage);
+        return;
+    }
+    if (!isExplosion && attacker) Retaliate(attacker, isPlayer);
+    TakeHit(damage);
+    attackDir2 = attackDir;
+    attackerPos2 = attackerPos;
+    explosionCheck = isExplosion;
+    if (AIComponent) AIComponent->attackedTime = Time::Now();
+    if (!Dead()) return;
+    if (isPlayer && Random::Value() <= sloMoDeathChance) StartBulletTime(sloMoDeathTime);
+    if (bodies.size() <= 1) {
+        Die();
+    } else if (!ragdollActive && !IsRoutineRunning("RagdollDying")) {
+        StartRoutine("RagdollDying", RagdollDying(hitBody, bodyForce));
+    }
+}
+
+// A badly hurt zombie that was not already after someone turns on its attacker.
+void CharacterDamage::Retaliate(Transform* attacker, bool isPlayer) {
+    AI* ai = AIComponent.Get();
+    if (!ai || ai->damaged || ai->huntPlayer || hitPoints / initialHitPoints >= kRetaliateBelow) return;
+    if (isPlayer) {
+        if (ai->ignoreFriendlyFire) return;
+        ai->target = &attacker->GetGameObject();
+        ai->targetEyeHeight = Kit::PlayerCapsuleHeight(attacker->GetGameObject()) * 0.25f;
+        ai->playerAttacked = true;
+        ai->TargetAIComponent = nullptr;
+        ai->damaged = true;
+        return;
+    }
+    auto* other = attacker->GetGameObject().GetComponent<AI>();
+    if (!other || other->factionNum == ai->factionNum) return;
+    ai->target = &attacker->GetGameObject();
+    ai->TargetAIComponent = other;
+    ai->targetEyeHeight = other->eyeHeight;
+    ai->damaged = true;
+}
+
+void CharacterDamage::TakeHit(float damage) {
+    if (hitPoints - damage <= 0) {
+        hitPoints = 0;
+        return;
+    }
+    if (IsBackstab()) {
+        hitPoints = std::max(0.0f, hitPoints - kBackstabFactor * damage);
+        if (sloMoBackstab) StartBulletTime(sloMoBackstabTime);
+    } else {
+        hitPoints -= damage;
+    }
+    if (AIComponent && !Dead()) AIComponent->StartRoutine(AIComponent->NPCHit());
+}
+
+// A melee blow from behind a zombie that has not noticed the player.
+bool CharacterDamage::IsBackstab() const {
+    if (!AIComponent || !AIComponent->playerIsBehind) return false;
+    Kit::KitPlayer* player = Kit::KitPlayer::Current();
+    Kit::KitWeapons* weapons = player ? player->Weapons() : nullptr;
+    Kit::KitWeapon* weapon = weapons ? weapons->CurrentWeapon() : nullptr;
+    return weapon && weapon->melee && (weapon->meleeSwingDelay > 0 || weapon->meleeActive);
+}
+
+void CharacterDamage::StartBulletTime(float seconds) const {
+    if (Kit::KitPlayer* player = Kit::KitPlayer::Current()) player->ActivateBulletTime(seconds);
+}
+
+void CharacterDamage::PlayDieSound() const {
+    if (dieSound) Kit::KitPlayAudioAt::PlayClipAt(dieSound, GetTransform().Position(), 1, 1, 1, 1, 500);
+}
+
+void CharacterDamage::Unregister() const {
+    if (!AIComponent) return;
+    if (Kit::KitNpcRegistry* registry = Kit::KitNpcRegistry::Instance()) registry->Unregister(*AIComponent);
+    if (AIComponent->NPCSpawnerComponent) AIComponent->NPCSpawnerComponent->UnregisterSpawnedNPC(*AIComponent);
+}
+
+Routine CharacterDamage::RagdollDying(Rigidbody* hitBody, float bodyForce) {
+    if (AIComponent) co_await AIComponent->Dying();
+    RagDollDie(hitBody, bodyForce);
+}
+
+void CharacterDamage::RagDollDie(Rigidbody* hitBody, float) {
+    PlayDieSound();
+    Unregister();
+    ragdollActive = true;
+    if (auto* attack = GetComponent<Kit::KitNpcAttack>()) {
+        if (attack->muzzleFlash) attack->muzzleFlash->SetEnabled(false);
+        attack->SetEnabled(false);
+    }
+    if (AIComponent) {
+        AIComponent->StopAllRoutines();
+        if (auto* agent = AIComponent->Agent()) agent->SetEnabled(false);
+        AIComponent->SetEnabled(false);
+    }
+    SyncRagdoll();
+    StartRoutine("ApplyForce", ApplyForce(hitBody));
+    if (auto* remover = GetComponent<Kit::KitRemoveBody>()) {
+        remover->bodyStayTime = bodyStayTime;
+        remover->SetEnabled(removeBody);
+    }
+}
+
+Routine CharacterDamage::ApplyForce(Rigidbody* hitBody) {
+    Ref<Rigidbody> struck = hitBody;
+    co_await Wait::Seconds(0.02f);
+    if (explosionCheck) {
+        Vec3 away = GetTransform().Position() - (attackerPos2 - 2.5f * Math::Up);
+        if (glm::length(away) < 1e-4f) co_return;
+        away = glm::normalize(away);
+        for (Rigidbody* body : bodies) body->AddForce(away * Random::Range(2.5f, 4.5f), ForceMode::Impulse);
+    } else if (struck) {
+        struck->AddForce(attackDir2 * attackForce, ForceMode::Impulse);
+    }
+}
+
+// While alive the parts follow the pose (kinematic); once down, physics has them.
+void CharacterDamage::LateUpdate() {
+    if (bodies.size() < 2) return;
+    if (!ragdollActive && !ragdollState) {
+        for (Rigidbody* body : bodies) body->SetIsKinematic(true);
+        ragdollState = true;
+    }
+}
+
+void CharacterDamage::SyncRagdoll() {
+    if (!ragdollState) return;
+    auto colliders = GetGameObject().GetComponentsInChildren<Collider>(true);
+    Collider* capsule = nullptr;
+    if (AIComponent)
+        if (GameObject* player = AIComponent->PlayerBody()) capsule = player->GetComponent<CharacterController>();
+    for (Collider* part : colliders)
+        if (capsule) Physics::IgnoreCollision(*part, *capsule);
+    for (Rigidbody* body : bodies) {
+        body->SetIsKinematic(false);
+        body->WakeUp();
+    }
+    ragdollState = false;
+}
+
+void CharacterDamage::Die() {
+    PlayDieSound();
+    Unregister();
+    if (AIComponent) {
+        if (auto* agent = AIComponent->Agent()) agent->SetIsStopped(true);
+        AIComponent->StopAllRoutines();
+        AIComponent->SetEnabled(false);
+    }
+    if (auto* remover = GetComponent<Kit::KitRemoveBody>()) {
+        remover->bodyStayTime = bodyStayTime;
+        remover->SetEnabled(removeBody);
+    }
+}

@@ -1,0 +1,677 @@
+#include "combat/zombies/ai.h"
+
+#include "combat/damage/character_damage.h"
+#include "combat/damage/location_damage.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/objects.h"
+#include "platform/engine/random.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/time.h"
+#include "platform/kit/kit_npc_attack.h"
+#include "platform/kit/kit_npc_registry.h"
+#include "platform/kit/kit_player.h"
+#include "platform/kit/kit_walker.h"
+#include "platform/kit/kit_waypoint_group.h"
+#include "platform/kit/kit_weapon.h"
+#include "platform/kit/kit_weapons.h"
+#include "platform/log.h"
+#include "platform/navigation.h"
+#include "platform/physics.h"
+
+#include <cmath>
+
+using namespace Engine;
+
+ZS_REGISTER_COMPONENT(AI);
+
+namespace {
+
+constexpr float kPass = 0.3f;            // seconds between two decisions
+constexpr float kSpawnBlindSeconds = 1;  // a fresh zombie looks about first
+constexpr float kShotHeardSeconds = 2;
+constexpr float kDropQuietSeconds = 2.5f;
+constexpr float kBehindDot = -0.45f;
+constexpr float kAgentAcceleration = 60;
+
+double Now() { return Time::Now(); }
+
+Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+}  // namespace
+
+void AI::Fields(FieldVisitor& v) {
+    KitNpc::Fields(v);
+    ZS_FIELD(v, objectWithAnims);
+    ZS_FIELD(v, enemy1);
+    ZS_FIELD(v, enemy2);
+    ZS_FIELD(v, randomSpawnChance);
+    ZS_FIELD(v, runSpeed);
+    ZS_FIELD(v, walkSpeed);
+    ZS_FIELD(v, idleYaw);
+    ZS_FIELD(v, movingYaw);
+    ZS_FIELD(v, ignoreFriendlyFire);
+    ZS_FIELD(v, patrolOnce);
+    ZS_FIELD(v, pickNextDestDist);
+    ZS_FIELD(v, vocalVol);
+    ZS_FIELD(v, tauntSnds);
+    ZS_FIELD(v, cancelAttackTaunt);
+    ZS_FIELD(v, tauntDelay);
+    ZS_FIELD(v, tauntChance);
+    ZS_FIELD(v, tauntVol);
+    ZS_FIELD(v, alertSnds);
+    ZS_FIELD(v, alertVol);
+    ZS_FIELD(v, footSteps);
+    ZS_FIELD(v, footStepVol);
+    ZS_FIELD(v, walkStepTime);
+    ZS_FIELD(v, runStepTime);
+    ZS_FIELD(v, shootRange);
+    ZS_FIELD(v, listenRange);
+    ZS_FIELD(v, shotDuration);
+    ZS_FIELD(v, delayShootTime);
+    ZS_FIELD(v, shootAngle);
+    ZS_FIELD(v, TargetSpottedReactionTime);
+    ZS_FIELD(v, hitReactionTime);
+    ZS_FIELD(v, DyingTime);
+}
+
+// ---- lifecycle ----
+
+void AI::Awake() { ChooseBodyModel(); }
+
+// One of the two body models, at even odds.
+void AI::ChooseBodyModel() {
+    if (!enemy1 && !enemy2) return;
+    if (enemy1) enemy1->SetActive(false);
+    if (enemy2) enemy2->SetActive(false);
+    const bool first = Random::Range(0, 100) < 50;
+    GameObject* chosen = first && enemy1 ? enemy1.Get() : (enemy2 ? enemy2.Get() : enemy1.Get());
+    objectWithAnims = chosen;
+    chosen->SetActive(true);
+}
+
+void AI::OnEnable() {
+    startPosition = GetTransform().Position();
+    attackedTime = -16;
+    timeout = 0;
+    _collisionState = false;
+    MakeVoices();
+    if (!objectWithAnims) objectWithAnims = &GetGameObject();
+    FindPlayer();
+    _attack = GetComponent<Kit::KitNpcAttack>();
+    _damage = GetComponent<CharacterDamage>();
+    _agent = GetComponent<NavMeshAgent>();
+    if (_agent) {
+        _agent->Speed = runSpeed;
+        _agent->Acceleration = kAgentAcceleration;
+    }
+    attackRangeAmt = attackRange;
+    anim = {};
+    if (!Complete()) return;
+    if (!spawned) {
+        StopAllRoutines();
+        // A scene builds its navigation mesh once it has loaded: a zombie
+        // placed in it waits for its first update to go into play.
+        _spawnPending = !_agent->IsOnNavMesh();
+        if (!_spawnPending) SpawnNPC();
+    }
+}
+
+// A zombie missing a part it needs says so once and stays inert.
+bool AI::Complete() {
+    const char* missing = !_agent                                                ? "NavMeshAgent"
+                          : !_damage                                             ? "CharacterDamage"
+                          : GetGameObject().GetComponentsInChildren<LocationDamage>().empty() ? "body parts"
+                                                                                 : nullptr;
+    if (!missing) return true;
+    if (!_reportedIncomplete) Log::Error("Zombie '{}' has no {}; it stays where it is", Name(), missing);
+    _reportedIncomplete = true;
+    return false;
+}
+
+void AI::MakeVoices() {
+    if (_footstepsFx) return;
+    auto make = [this](float volume) {
+        auto* source = GetGameObject().AddComponent<AudioSource>();
+        source->PlayOnAwake = false;
+        source->Volume = volume;
+        source->SpatialBlend = 1;
+        source->DopplerLevel = 0;
+        source->BypassEffects = source->BypassListenerEffects = source->BypassReverbZones = true;
+        source->MaxDistance = 10;
+        return source;
+    };
+    _footstepsFx = make(footStepVol);
+    _vocalFx = make(vocalVol);
+}
+
+void AI::FindPlayer() {
+    _player = Kit::KitPlayer::Current();
+    _walker = _player ? _player->GetGameObject().GetComponent<Kit::KitWalker>() : nullptr;
+}
+
+void AI::Start() {
+    if (Kit::KitNpcRegistry* registry = Kit::KitNpcRegistry::Instance()) registry->Register(*this);
+    if (Random::Value() > randomSpawnChance) {
+        Destroy(&GetGameObject());
+        return;
+    }
+    if (_spawnPending) SpawnNPC();
+    _spawnPending = false;
+}
+
+void AI::SpawnNPC() {
+    if (!Complete()) return;
+    if (!_agent || !_agent->IsOnNavMesh()) {
+        Log::Error("<color=red>NPC can't find Navmesh:</color> Please bake Navmesh for this scene or reposition NPC "
+                   "closer to navmesh.");
+        return;
+    }
+    spawnTime = Now();
+    StartRoutine("PlayFootSteps", PlayFootSteps());
+    if (objectWithAnims.Get() != &GetGameObject()) StartRoutine("UpdateModelYaw", UpdateModelYaw());
+    if (huntPlayer) {
+        FindPlayer();
+        factionNum = 2;
+        TargetPlayer();
+        if (target) lastVisibleTargetPosition = TargetPoint();
+        attackRange = 2048;
+        attackRangeAmt = attackRange;
+        StartRoutine("AttackTarget", AttackTarget());
+        speedAmt = runSpeed;
+        if (target) TravelToPoint(target->GetTransform().Position());
+        return;
+    }
+    Kit::KitWaypointGroup* route = waypointGroup.Get();
+    if (!standWatch && route && firstWaypoint >= 1 && firstWaypoint <= route->Count() && route->At(firstWaypoint - 1)) {
+        _curWayPointNumber = firstWaypoint - 1;
+        _curWayPoint = route->At(_curWayPointNumber);
+        speedAmt = runSpeed;
+        startPosition = _curWayPoint->GetTransform().Position();
+        TravelToPoint(startPosition);
+        StartRoutine("Patrol", Patrol());
+        return;
+    }
+    TravelToPoint(startPosition);
+    StartRoutine("StandWatch", StandWatch());
+}
+
+void AI::GoToPosition(Vec3 position, bool runToPos) {
+    startPosition = position;
+    orderedMove = runToPos;
+    cancelRotate = true;
+}
+
+void AI::ChangeFaction(int factionChange) {
+    target = nullptr;
+    factionNum = factionChange;
+}
+
+// ---- movement ----
+
+void AI::TravelToPoint(Vec3 position) {
+    if (!attackFinished || !hitReactionFinished || !TargetSpotReactionFinished || !_agent) return;
+    // A point off the mesh leaves the zombie where it is; the next pass tries again.
+    _agent->SetDestination(position);
+    _agent->SetIsStopped(false);
+    _agent->Speed = speedAmt;
+    SetSpeed(speedAmt);
+}
+
+void AI::SearchTarget() {
+    if (!attackFinished) return;
+    if (!TargetUsable()) {
+        timeout = 0;
+        damaged = false;
+        return;
+    }
+    if (huntPlayer) return;
+    speedAmt = runSpeed;
+    TravelToPoint(target->GetTransform().Position());
+}
+
+void AI::SetSpeed(float speed) {
+    const bool moving = _agent && (_agent->HasPath() || _agent->PathPending());
+    if (speed > walkSpeed && moving) {
+        anim.Attacking = anim.Walk = anim.Idle = anim.HitReaction = anim.Screaming = false;
+        anim.Run = true;
+        stepInterval = runStepTime;
+    } else if (speed > 0 && moving) {
+        anim.Attacking = anim.Run = anim.Idle = anim.HitReaction = anim.Screaming = false;
+        anim.Walk = true;
+        stepInterval = walkStepTime;
+    } else {
+        stepInterval = -1;
+        if (TargetSpotReactionFinished) anim.Screaming = false;
+        if (hitReactionFinished && hitTime < Now()) {
+            anim.HitReaction = false;
+            if (attackFinished && attackTime < Now()) anim.Attacking = false;
+        } else {
+            anim.Idle = false;
+        }
+        anim.Walk = anim.Run = false;
+    }
+}
+
+void AI::StopAgent() {
+    if (_agent && _agent->IsOnNavMesh()) _agent->SetIsStopped(true);
+}
+
+void AI::IdleStop() {
+    speedAmt = 0;
+    StopAgent();
+    SetSpeed(0);
+    if (attackFinished && attackTime < Now()) anim.Idle = true;
+    anim.Walk = anim.Run = false;
+}
+
+int AI::PickNextWaypoint(int n, int count) {
+    if (count <= 1) return 0;
+    if (_countBackwards) {
+        if (n <= 0) {
+            _countBackwards = false;
+            return 1;
+        }
+        return n - 1;
+    }
+    if (n < count - 1) return n + 1;
+    _countBackwards = true;
+    return n - 1;
+}
+
+// ---- perception ----
+
+GameObject* AI::PlayerBody() const { return _player ? &_player->GetGameObject() : nullptr; }
+
+bool AI::TargetIsPlayer() const { return target && target.Get() == PlayerBody(); }
+
+bool AI::TargetUsable() const {
+    if (!target) return false;
+    if (TargetIsPlayer()) return true;
+    return TargetAIComponent && TargetAIComponent->Enabled();
+}
+
+Vec3 AI::TargetPoint() const {
+    if (!target) return lastVisibleTargetPosition;
+    const Transform& at = target->GetTransform();
+    return at.Position() + at.Up() * targetEyeHeight;
+}
+
+void AI::TargetPlayer() {
+    GameObject* body = PlayerBody();
+    if (!body) return;
+    target = body;
+    TargetAIComponent = nullptr;
+    targetEyeHeight = Kit::PlayerCapsuleHeight(*body) * 0.25f;
+}
+
+void AI::CanSeeTarget() {
+    if (Now() - spawnTime < kSpawnBlindSeconds) return;
+    if ((TargetAIComponent && !TargetAIComponent->Enabled()) || (target && !target->ActiveInHierarchy())) {
+        target = nullptr;
+        TargetAIComponent = nullptr;
+        targetVisible = false;
+        heardTarget = false;
+        return;
+    }
+    GameObject* body = PlayerBody();
+    auto* capsule = body ? body->GetComponent<CharacterController>() : nullptr;
+    if ((factionNum != 1 || playerAttacked) && capsule) {
+        const Vec3 chest = body->GetTransform().Position() + body->GetTransform().Up() * (capsule->Height * 0.25f);
+        if (HearsPlayer(glm::length(chest - EyePosition()))) return;
+        if (huntPlayer) TargetPlayer();
+    }
+    if (!TargetUsable()) {
+        targetVisible = false;
+        return;
+    }
+    const Vec3 eye = EyePosition();
+    const Vec3 toTarget = TargetPoint() - eye;
+    targetDistance = glm::length(toTarget);
+    sightBlocked = targetDistance > attackRangeAmt || targetDistance < 1e-4f;
+    if (sightBlocked) {
+        targetVisible = false;
+        return;
+    }
+    const Vec3 direction = toTarget / targetDistance;
+    if (PlayerBehind()) {
+        sightBlocked = playerIsBehind = true;
+        targetVisible = false;
+        return;
+    }
+    playerIsBehind = false;
+    const float radius = _agent ? _agent->Radius * 0.35f : 0.1f;
+    auto hits = TargetIsPlayer() ? Physics::SphereCastAll(eye, radius, direction, targetDistance, SearchMask)
+                                 : Physics::RaycastAll(eye, direction, targetDistance, SearchMask);
+    sightBlocked = SightBlockedBy(hits);
+    targetVisible = !sightBlocked;
+    if (!sightBlocked || huntPlayer || !TargetAIComponent) return;
+    // A fight going on behind the wall is heard.
+    auto* other = dynamic_cast<AI*>(TargetAIComponent.Get());
+    if (other && other->attackTime > Now() && targetDistance < listenRange) {
+        timeout = Now() + MemorySeconds;
+        heardTarget = true;
+    }
+}
+
+// An unsilenced shot of the player's current gun within earshot.
+bool AI::HearsPlayer(float distance) {
+    if (heardPlayer || huntPlayer) return false;
+    if (_walker && Now() - _walker->DropTime() <= kDropQuietSeconds) return false;
+    if (distance >= listenRange || (target && !TargetIsPlayer())) return false;
+    Kit::KitWeapons* weapons = _player ? _player->Weapons() : nullptr;
+    Kit::KitWeapon* weapon = weapons ? weapons->CurrentWeapon() : nullptr;
+    if (!weapon || Now() - weapon->shootStartTime >= kShotHeardSeconds || weapon->silentShots) return false;
+    TargetPlayer();
+    timeout = Now() + MemorySeconds;
+    heardPlayer = true;
+    return true;
+}
+
+// A calm zombie does not notice a player creeping up behind it.
+bool AI::PlayerBehind() const {
+    if (huntPlayer || timeout > Now() || Now() - attackedTime <= MemorySeconds || !TargetIsPlayer() || heardPlayer)
+        return false;
+    if (_walker && _walker->Sprinting()) return false;
+    const Vec3 toTarget = Flat(target->GetTransform().Position() - GetTransform().Position());
+    if (glm::length(toTarget) < 1e-4f) return false;
+    return glm::dot(glm::normalize(toTarget), GetTransform().Forward()) < kBehindDot;
+}
+
+bool AI::SightBlockedBy(const std::vector<RaycastHit>& hits) const {
+    const Transform& self = GetTransform();
+    const Transform& aim = target->GetTransform();
+    for (const RaycastHit& hit : hits) {
+        const Transform& struck = hit.gameObject->GetTransform();
+        if (struck.IsChildOf(aim)) return false;
+        if (struck.IsChildOf(self)) continue;
+        return true;
+    }
+    return false;
+}
+
+// ---- routines ----
+
+// Once: the player walks through zombies' bodies rather than being shoved by them.
+void AI::IgnorePlayerCollisions() {
+    GameObject* body = PlayerBody();
+    auto* capsule = body ? body->GetComponent<CharacterController>() : nullptr;
+    if (_collisionState || !capsule || !body->ActiveInHierarchy()) return;
+    for (Collider* part : GetGameObject().GetComponentsInChildren<Collider>(true))
+        Physics::IgnoreCollision(*part, *capsule);
+    _collisionState = true;
+}
+
+// Steps 2 to 4 of a watch or patrol pass: true when an attack ran.
+bool AI::StepWatch() {
+    attackRangeAmt = Now() - attackedTime < MemorySeconds ? attackRange * 6 : attackRange;
+    IgnorePlayerCollisions();
+    CanSeeTarget();
+    if ((target && targetVisible) || heardPlayer || heardTarget) return true;
+    if (Kit::KitNpcRegistry* registry = Kit::KitNpcRegistry::Instance())
+        registry->FindClosestTarget(GetGameObject(), *this, GetTransform().Position(), attackRangeAmt, factionNum);
+    return false;
+}
+
+void AI::MoveWatch() {
+    if (attackTime >= Now()) return;
+    if (glm::length(Flat(startPosition - GetTransform().Position())) > pickNextDestDist) {
+        speedAmt = orderedMove ? runSpeed : walkSpeed;
+        TravelToPoint(startPosition);
+    } else {
+        IdleStop();
+    }
+}
+
+Routine AI::StandWatch() {
+    Log::Info("Standing Watch");
+    while (true) {
+        if (huntPlayer) {
+            SpawnNPC();
+            co_return;
+        }
+        if (StepWatch()) co_await AttackTarget();
+        MoveWatch();
+        co_await Wait::Seconds(kPass);
+    }
+}
+
+Routine AI::Patrol() {
+    Log::Info("Patrolling");
+    while (true) {
+        if (huntPlayer) {
+            SpawnNPC();
+            co_return;
+        }
+        Kit::KitWaypointGroup* route = waypointGroup.Get();
+        if (!_curWayPoint || !route || route->Count() == 0) {
+            StartRoutine("StandWatch", StandWatch());
+            co_return;
+        }
+        Vec3 w = _curWayPoint->GetTransform().Position();
+        const float dist = glm::length(Flat(w - GetTransform().Position()));
+        const bool last = _curWayPointNumber == route->Count() - 1;
+        if (dist < pickNextDestDist && ((patrolOnce && last) || route->Count() == 1)) {
+            speedAmt = 0;
+            startPosition = w;
+            StartRoutine("StandWatch", StandWatch());
+            co_return;
+        }
+        if (dist < pickNextDestDist) {
+            _curWayPointNumber = PickNextWaypoint(_curWayPointNumber, route->Count());
+            _curWayPoint = route->At(_curWayPointNumber);
+            if (spawned) walkOnPatrol = true;
+        }
+        if (StepWatch()) {
+            co_await AttackTarget();
+        } else if (attackTime < Now()) {
+            speedAmt = walkOnPatrol ? walkSpeed : runSpeed;
+            TravelToPoint(w);
+        }
+        co_await Wait::Seconds(kPass);
+    }
+}
+
+Routine AI::AttackTarget() {
+    while (true) {
+        if (Time::TimeSinceLevelLoad() < 1) co_await Wait::Seconds(1);
+        if (!target || (TargetAIComponent && !TargetAIComponent->Enabled() && !huntPlayer)) {
+            timeout = 0;
+            heardPlayer = heardTarget = damaged = false;
+            TargetAIComponent = nullptr;
+            co_return;
+        }
+        PlayTaunt();
+        if (PlayAlert()) co_await TargetSpottedReaction();
+        const float d = target ? glm::length(target->GetTransform().Position() - GetTransform().Position()) : 0;
+        if (huntPlayer) {
+            TargetPlayer();
+            speedAmt = runSpeed;
+            if (target) TravelToPoint(target->GetTransform().Position());
+        } else {
+            if (heardPlayer && TargetIsPlayer()) SearchTarget();
+            if (heardTarget) SearchTarget();
+            if (d > attackRangeAmt) {
+                speedAmt = walkSpeed;
+                target = nullptr;
+                co_return;
+            }
+        }
+        lastVisibleTargetPosition = TargetPoint();
+        CanSeeTarget();
+        if (targetVisible) {
+            timeout = Now() + MemorySeconds;
+            if (d > shootRange) {
+                if (!huntPlayer) SearchTarget();
+            } else {
+                if (!turning) {
+                    StopRoutine("RotateTowards");
+                    StartRoutine("RotateTowards", RotateTowards(lastVisibleTargetPosition, 20, 2, true));
+                }
+                speedAmt = 0;
+                SetSpeed(0);
+                if (_agent) _agent->Speed = 0;
+            }
+            speedAmt = runSpeed;
+            const Vec3 facing = Flat(GetTransform().Forward());
+            const Vec3 toTarget = Flat(lastVisibleTargetPosition - EyePosition());
+            float angle = 180;
+            if (glm::length(facing) > 1e-4f && glm::length(toTarget) > 1e-4f)
+                angle = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(facing), glm::normalize(toTarget)), -1.0f, 1.0f)));
+            if (d < shootRange && angle < shootAngle) {
+                if (attackFinished) {
+                    co_await Shoot();
+                } else {
+                    speedAmt = 0;
+                    SetSpeed(0);
+                    StopAgent();
+                }
+            }
+        } else if (!huntPlayer && attackFinished) {
+            if (timeout < Now()) {
+                heardPlayer = heardTarget = alertTaunt = false;
+                speedAmt = 0;
+                SetSpeed(0);
+                StopAgent();
+                target = nullptr;
+                co_return;
+            }
+            speedAmt = runSpeed;
+            SetSpeed(speedAmt);
+            SearchTarget();
+        }
+        co_await Wait::Seconds(kPass);
+    }
+}
+
+Routine AI::Shoot() {
+    attackFinished = false;
+    anim.Idle = anim.Walk = anim.Run = false;
+    anim.Attacking = true;
+    speedAmt = 0;
+    SetSpeed(0);
+    StopAgent();
+    co_await Wait::Seconds(delayShootTime);
+    if (_attack) _attack->Fire();
+    if (cancelAttackTaunt && _vocalFx) _vocalFx->Stop();
+    attackTime = Now() + 2;
+    co_await Wait::Seconds(delayShootTime + Random::Range(shotDuration, shotDuration + 0.75f));
+    attackFinished = true;
+    anim.Attacking = false;
+}
+
+Routine AI::TargetSpottedReaction() {
+    TargetSpotReactionFinished = false;
+    anim.Idle = anim.Walk = anim.Run = anim.Attacking = anim.HitReaction = false;
+    anim.Screaming = true;
+    if (_agent && _agent->IsOnNavMesh()) {
+        speedAmt = 0;
+        StopAgent();
+        SetSpeed(0);
+    }
+    co_await Wait::Seconds(TargetSpottedReactionTime);
+    TargetSpotReactionFinished = true;
+    anim.Screaming = false;
+}
+
+Routine AI::NPCHit() { co_await HitReaction(); }
+
+Routine AI::HitReaction() {
+    hitReactionFinished = false;
+    anim.Idle = anim.Walk = anim.Run = anim.Attacking = false;
+    anim.HitReaction = true;
+    if (_agent && _agent->IsOnNavMesh()) {
+        speedAmt = 0;
+        SetSpeed(0);
+        StopAgent();
+    }
+    co_await Wait::Seconds(hitReactionTime);
+    hitTime = Now() + 1;
+    hitReactionFinished = true;
+    anim.HitReaction = false;
+}
+
+Routine AI::Dying() {
+    StopAllRoutines();
+    anim = {};
+    anim.Idle = false;
+    anim.Dead = true;
+    if (_agent && _agent->IsOnNavMesh()) {
+        speedAmt = 0;
+        SetSpeed(0);
+        StopAgent();
+    }
+    DyingTime /= 10;
+    co_await Wait::Seconds(DyingTime);
+}
+
+Routine AI::RotateTowards(Vec3 position, float rotationSpeed, float turnTimer, bool attacking) {
+    const double start = Now();
+    SetSpeed(0);
+    StopAgent();
+    while (Now() - start < turnTimer && !cancelRotate) {
+        turning = true;
+        Vec3 look = attacking && TargetUsable() ? TargetPoint() : position;
+        lastVisibleTargetPosition = look;
+        Vec3 direction = Flat(look - GetTransform().Position());
+        if (direction.x == 0 || direction.z == 0) break;
+        Quat wanted = Math::LookRotation(glm::normalize(direction));
+        Quat now = glm::slerp(GetTransform().Rotation(), wanted, std::min(1.0f, rotationSpeed * Time::DeltaTime()));
+        Vec3 euler = Math::ToEuler(now);
+        GetTransform().SetEulerAngles({0, euler.y, 0});
+        co_await Wait::NextFrame();
+    }
+    cancelRotate = false;
+    turning = false;
+}
+
+Routine AI::UpdateModelYaw() {
+    while (true) {
+        const float wanted = stepInterval > 0 ? movingYaw : idleYaw;
+        const float step = 180 * Time::DeltaTime();
+        _yawAmt += std::clamp(wanted - _yawAmt, -step, step);
+        if (objectWithAnims) objectWithAnims->GetTransform().SetLocalRotation(Math::FromEuler({0, _yawAmt, 0}));
+        co_await Wait::NextFrame();
+    }
+}
+
+Routine AI::PlayFootSteps() {
+    while (true) {
+        if (!footSteps.empty() && stepInterval > 0 && _footstepsFx) {
+            _footstepsFx->Pitch = 1;
+            _footstepsFx->Volume = footStepVol;
+            _footstepsFx->PlayOneShot(footSteps[Random::Range(0, static_cast<int>(footSteps.size()))]);
+        }
+        if (stepInterval > 0)
+            co_await Wait::Seconds(stepInterval);
+        else
+            co_await Wait::NextFrame();
+    }
+}
+
+// ---- voice ----
+
+void AI::PlayVoice(const std::vector<AudioClipRef>& clips, float volume) {
+    if (!_vocalFx || clips.empty()) return;
+    _vocalFx->Volume = volume;
+    _vocalFx->Pitch = Random::Range(0.94f, 1.0f);
+    _vocalFx->SpatialBlend = 1;
+    _vocalFx->PlayOneShot(clips[Random::Range(0, static_cast<int>(clips.size()))]);
+}
+
+void AI::PlayTaunt() {
+    if (Now() - lastTauntTime < tauntDelay || Random::Value() >= tauntChance) return;
+    if ((!alertTaunt && !alertSnds.empty()) || tauntSnds.empty()) return;
+    PlayVoice(tauntSnds, tauntVol);
+    lastTauntTime = Now();
+}
+
+// The cry of a new engagement: true when the scream is to follow.
+bool AI::PlayAlert() {
+    if (alertTaunt || alertSnds.empty()) return false;
+    PlayVoice(alertSnds, alertVol);
+    lastTauntTime = Now();
+    alertTaunt = true;
+    Log::Info("Target Spotted");
+    return true;
+}

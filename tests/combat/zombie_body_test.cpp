@@ -1,0 +1,82 @@
+// The zombie templates: articulated bodies of flesh parts, posed by the walk,
+// and what a zombie missing a part it needs does.
+
+#include "combat/zombies/zombie_body.h"
+#include "tests/support/log_capture.h"
+#include "zombie_fixture.h"
+
+#include <algorithm>
+
+using namespace ZombieTest;
+
+namespace {
+
+class ZombieBodyTest : public ZombieWorld {
+protected:
+    ZombieBodyTest() { BakeMesh(); }
+    static GameObject* FromTemplate(const char* path, Vec3 at) {
+        GameObject* original = LoadTemplate(path);
+        EXPECT_NE(original, nullptr) << path;
+        if (!original) return nullptr;
+        GameObject* zombie = Instantiate(*original, at, Quat(1, 0, 0, 0));
+        zombie->SetActive(true);
+        return zombie;
+    }
+};
+
+TEST_F(ZombieBodyTest, BothModelsAreFleshPartsOnTheNpcLayerWithTheHeadCountingMost) {
+    for (const char* path : {"Zombies/enemy1", "Zombies/enemy2"}) {
+        SCOPED_TRACE(path);
+        GameObject* zombie = FromTemplate(path, {0, 0, 5});
+        ASSERT_NE(zombie, nullptr);
+        auto parts = zombie->GetComponentsInChildren<LocationDamage>();
+        ASSERT_EQ(parts.size(), 10u);
+        float most = 0;
+        for (LocationDamage* part : parts) {
+            GameObject& object = part->GetGameObject();
+            EXPECT_EQ(object.GetTransform().Parent(), &zombie->GetTransform()) << "aimed at as Zombie/" << object.Name();
+            EXPECT_EQ(object.Layer(), Layers::NPCs);
+            EXPECT_EQ(object.Tag(), "Flesh");
+            EXPECT_NE(object.GetComponent<Collider>(), nullptr);
+            EXPECT_EQ(part->AIComponent.Get(), zombie->GetComponent<AI>());
+            if (object.Name() != "Head") most = std::max(most, part->damageMultiplier);
+        }
+        auto* head = zombie->GetTransform().Find("Head");
+        ASSERT_NE(head, nullptr);
+        EXPECT_GT(head->GetGameObject().GetComponent<LocationDamage>()->damageMultiplier, most);
+        EXPECT_GT(head->Position().y, 1.4f) << "the head sits on top";
+    }
+}
+
+TEST_F(ZombieBodyTest, TheLegsSwingWhileTheZombieRuns) {
+    GameObject* zombie = FromTemplate("Zombies/enemy1", {0, 0, 8});
+    ASSERT_NE(zombie, nullptr);
+    Transform* foot = zombie->GetTransform().Find("LowerLeg_L");
+    ASSERT_NE(foot, nullptr);
+    Run(1.5f);  // it looks about, then runs
+    float low = 1e9f, high = -1e9f;
+    for (int frame = 0; frame < 60; ++frame) {
+        Run(kFrame);
+        low = std::min(low, foot->LocalPosition().z);
+        high = std::max(high, foot->LocalPosition().z);
+    }
+    EXPECT_GT(high - low, 0.2f) << "the stride swings the foot back and forth";
+}
+
+TEST_F(ZombieBodyTest, AZombieWithoutAnAgentSaysSoOnceAndStaysPut) {
+    LogCapture log;
+    GameObject* root = GameObject::Create("Broken Zombie");
+    root->SetActive(false);
+    auto* ai = root->AddComponent<AI>();
+    ai->huntPlayer = true;
+    root->AddComponent<CharacterDamage>();
+    Part(*root, *ai, "Head", {0, 1.65f, 0}, 4, true);
+    root->SetActive(true);
+    Run(3);
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(log.HasError({"Broken Zombie", "NavMeshAgent"}));
+    EXPECT_FLOAT_EQ(root->GetTransform().Position().z, 0);
+    EXPECT_FLOAT_EQ(player->hitPoints, 100);
+}
+
+}  // namespace
