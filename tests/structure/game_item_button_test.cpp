@@ -3,6 +3,9 @@
 // nothing taken and the window says why).
 
 #include "structure/levels/components/level_button.h"
+#include "structure/levels/components/unlock_level_button.h"
+
+#include "platform/analytics.h"
 
 #include "platform/engine/objects.h"
 #include "platform/ui/graphic.h"
@@ -13,6 +16,7 @@
 #include "structure/players/object_model/player.h"
 
 #include "../shell/shell_fixture.h"
+#include "../support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,7 @@ namespace {
 
 using Keelwork::GameStructure::GameItems::ObjectModel::GameItemContext;
 using Keelwork::GameStructure::Levels::Components::LevelButton;
+using Keelwork::GameStructure::Levels::Components::UnlockLevelButton;
 using Keelwork::GameStructure::Levels::ObjectModel::Level;
 using Keelwork::Localisation::LocaliseText;
 using Keelwork::UI::Dialogs::DialogInstance;
@@ -30,7 +35,11 @@ using Unlock = Keelwork::GameStructure::GameManager::UnlockModeType;
 
 class GameItemButtonTest : public ShellFixture {
 protected:
-    GameItemButtonTest() { StartGame(); }
+    GameItemButtonTest() {
+        Engine::Analytics::SetOutputFile(_analytics.Path() / "analytics.jsonl");
+        StartGame();
+    }
+    ~GameItemButtonTest() override { Engine::Analytics::SetOutputFile({}); }
 
     void StartGame() {
         Restart();
@@ -73,7 +82,7 @@ protected:
     static bool Active(LevelButton& button, const std::string& name) {
         return button.GetTransform().Find(name)->GetGameObject().ActiveSelf();
     }
-    static void Click(LevelButton& button) { button.GetComponent<Engine::Button>()->OnClick.Invoke(); }
+    static void Click(Engine::Component& button) { button.GetComponent<Engine::Button>()->OnClick.Invoke(); }
 
     // The dialog showing, or none.
     static DialogInstance* Showing() {
@@ -84,8 +93,21 @@ protected:
     static std::string ShownText(DialogInstance& dialog) {
         return dialog.Target()->GetTransform().Find("Panel/ph_Text")->GetGameObject().GetComponent<Engine::Text>()->GetText();
     }
+    UnlockLevelButton* MakeUnlockButton(UnlockLevelButton::UnlockModeType mode) {
+        Engine::GameObject* object = Engine::GameObject::Create("Unlock");
+        object->SetActive(false);
+        object->AddComponent<Engine::Button>();
+        auto* button = object->AddComponent<UnlockLevelButton>();
+        button->UnlockMode = mode;
+        object->SetActive(true);
+        Step();
+        return button;
+    }
     void SetCoins(int coins) { manager->Player()->SetCoins(coins); }
     Level* LevelNumber(int number) { return manager->Levels().GetItem(number); }
+
+private:
+    TempDir _analytics;
 };
 
 TEST_F(GameItemButtonTest, ALockedLevelShowsItsLockAndPriceAndAnUnlockedOneItsStars) {
@@ -164,6 +186,55 @@ TEST_F(GameItemButtonTest, AnUnlockNotYetPlayedIsPlayedWhenItsButtonFirstShowsAn
     EXPECT_TRUE(level->IsUnlockedAnimationShown());
     EXPECT_FALSE(Active(*button, "Lock"));
     EXPECT_EQ(Disk()->GetInt("P0.L3.IsU", 0), 1);
+}
+
+TEST_F(GameItemButtonTest, TheUnlockButtonBuysTheNextLevelAndRecordsIt) {
+    SetCoins(250);
+    MakeButton(2);
+    UnlockLevelButton* unlock = MakeUnlockButton(UnlockLevelButton::UnlockModeType::NextLocked);
+    EXPECT_TRUE(unlock->GetComponent<Engine::Button>()->Interactable());
+    Engine::Analytics::ClearRecorded();
+    Click(*unlock);
+    ASSERT_NE(Showing(), nullptr);
+    Showing()->DoneOk();
+    EXPECT_TRUE(LevelNumber(2)->IsUnlocked());
+    EXPECT_EQ(manager->Player()->Coins(), 150);
+    EXPECT_EQ(Disk()->GetInt("P0.L2.IsU", 0), 1);
+    ASSERT_FALSE(Engine::Analytics::RecordedEvents().empty());
+    const auto& event = Engine::Analytics::RecordedEvents().back();
+    EXPECT_EQ(event.Name, "Level.Unlock");
+    EXPECT_EQ(std::get<std::int64_t>(event.Parameters.at("number")), 2);
+    EXPECT_EQ(std::get<std::int64_t>(event.Parameters.at("timesplayed")), manager->TimesGamePlayed);
+}
+
+TEST_F(GameItemButtonTest, ADrawWithNothingToBuySaysSoAndTakesNothing) {
+    SetCoins(40);
+    UnlockLevelButton* unlock = MakeUnlockButton(UnlockLevelButton::UnlockModeType::RandomLocked);
+    EXPECT_FALSE(unlock->GetComponent<Engine::Button>()->Interactable());
+    Click(*unlock);
+    DialogInstance* dialog = Showing();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ShownText(*dialog), LocaliseText::Get("Level.Unlock.NotEnoughCoins").value_or("?"));
+    dialog->DoneOk();
+    EXPECT_EQ(manager->Player()->Coins(), 40);
+    EXPECT_FALSE(LevelNumber(2)->IsUnlocked());
+}
+
+TEST_F(GameItemButtonTest, ARandomDrawOfAnOwnedLevelCostsItsPriceAndCountsAsFailed) {
+    for (int number : {2, 3}) {
+        LevelNumber(number)->SetIsUnlocked(true);
+        LevelNumber(number)->SetIsUnlockedAnimationShown(true);
+    }
+    SetCoins(100);
+    UnlockLevelButton* unlock = MakeUnlockButton(UnlockLevelButton::UnlockModeType::RandomAll);
+    Engine::Analytics::ClearRecorded();
+    Click(*unlock);
+    ASSERT_NE(Showing(), nullptr);
+    Showing()->DoneOk();
+    EXPECT_EQ(manager->Player()->Coins(), 0);
+    EXPECT_EQ(unlock->FailedUnlockAttempts(), 1);
+    EXPECT_EQ(Disk()->GetInt("P0.Level.FailedUnlockAttempts", 0), 1);
+    EXPECT_TRUE(Engine::Analytics::RecordedEvents().empty());
 }
 
 }  // namespace
