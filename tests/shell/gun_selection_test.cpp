@@ -10,6 +10,7 @@
 #include "shell/advertising/adsetup_calls.h"
 #include "shell/advertising/reward_grants.h"
 #include "structure/characters/components/character_button.h"
+#include "structure/characters/components/show_character_info.h"
 #include "structure/characters/object_model/character.h"
 #include "structure/levels/object_model/level.h"
 #include "structure/worlds/object_model/world.h"
@@ -24,6 +25,7 @@
 namespace {
 
 using Keelwork::GameStructure::Characters::Components::CharacterButton;
+using Keelwork::GameStructure::Characters::Components::ShowCharacterInfo;
 using Keelwork::GameStructure::GameItems::ObjectModel::GameItemContext;
 using Keelwork::Localisation::LocaliseText;
 using Mode = Keelwork::GameStructure::GameManager::GameItemSetupMode;
@@ -150,6 +152,19 @@ TEST_F(GunSelectionTest, ALevelMenuStartsOnTheSelectedLevelsPlaceInItsTheme) {
     EXPECT_EQ(UIMagnifyScroller::StartElement(UIMagnifyScroller::kFirstLevelMenuBuildIndex), 2);
     EXPECT_EQ(UIMagnifyScroller::StartElement(UIMagnifyScroller::kThemeMenuBuildIndex), 1);
     EXPECT_EQ(UIMagnifyScroller::StartElement(6), 0);
+}
+
+TEST_F(GunSelectionTest, TheGunsNameAndPriceFollowTheSelection) {
+    Engine::GameObject* object = Engine::GameObject::Create("GunName");
+    object->SetActive(false);
+    auto* text = object->AddComponent<Engine::Text>();
+    object->AddComponent<ShowCharacterInfo>()->Text =
+        Keelwork::Localisation::ObjectModel::LocalisableText::CreateNonLocalised("{0} {1} x{3}");
+    object->SetActive(true);
+    Step();
+    auto* gun = manager->Characters().GetItem(3);
+    manager->Characters().SetSelected(3);
+    EXPECT_EQ(text->GetText(), "3 " + gun->Name() + " x" + std::to_string(gun->ValueToUnlock()));
 }
 
 }  // namespace
