@@ -9,6 +9,7 @@
 #include "platform/kit/kit_play_audio_at.h"
 #include "platform/kit/kit_player.h"
 #include "platform/log.h"
+#include "platform/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "structure/game_manager/game_manager.h"
 #include "structure/levels/level_manager.h"
@@ -34,6 +35,14 @@ void LocationDamage::Fields(FieldVisitor& v) {
 }
 
 void LocationDamage::OnEnable() { headShotState = false; }
+
+void LocationDamage::OnCollisionEnter(const Collision& collision) {
+    if (!AIComponent || !AIComponent->Enabled() || !collision.collider) return;
+    auto* other = collision.gameObject ? collision.gameObject->GetComponent<LocationDamage>() : nullptr;
+    auto* own = GetComponent<Collider>();
+    if (other && other->AIComponent && !other->AIComponent->Enabled() && own)
+        Physics::IgnoreCollision(*own, *collision.collider);
+}
 
 void LocationDamage::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, Transform* attacker, bool isPlayer,
                                  bool isExplosion) {

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/object.h"
 #include "platform/kit/kit_damage.h"
+#include "platform/physics/collision.h"
 
 class AI;
 
@@ -25,6 +26,8 @@ public:
 
     void Fields(Engine::FieldVisitor& v) override;
     void OnEnable() override;
+    // The living step through the dead rather than trip on them.
+    void OnCollisionEnter(const Engine::Collision& collision) override;
 
     void ApplyDamage(float damage, Engine::Vec3 attackDir, Engine::Vec3 attackerPos, Engine::Transform* attacker,
                      bool isPlayer, bool isExplosion) override;

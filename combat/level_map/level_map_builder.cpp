@@ -2,8 +2,13 @@
 
 #include "combat/level_map/level_theme.h"
 #include "combat/level_rules/level_logic.h"
+#include "combat/level_rules/npc_escape_point.h"
 #include "platform/engine/objects.h"
 #include "platform/kit/kit_activate_trigger.h"
+#include "platform/kit/kit_npc.h"
+#include "platform/kit/kit_npc_registry.h"
+#include "platform/kit/kit_npc_spawner.h"
+#include "platform/kit/kit_wave_manager.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -235,8 +240,24 @@ void LevelMapBuilder::BuildRoute(Engine::GameObject* root) const {
     for (Engine::GameObject* checkpoint : route->Children()) logic->PlayerWaypoints.emplace_back(checkpoint);
     logic->texture.SetPath("Sandbox/Arrow");
     logic->WaypointCheck.SetPath("Sounds/Pickup");
+    BuildWaves(root);
+}
+
+// The zombies: a registry, and one wave manager sending the theme's zombie
+// types from the map's spawn points (the level rules size its waves).
+void LevelMapBuilder::BuildWaves(Engine::GameObject* root) const {
+    Child(root, Kit::KitNpcRegistry::ObjectName, {0, 0, 0})->AddComponent<Kit::KitNpcRegistry>();
     Engine::GameObject* spawns = Child(root, "Spawn Points", {0, 0, 0});
-    for (const LevelMap::Cell& cell : _map.CellsOf('S')) Child(spawns, "SpawnPoint", CellCentre(cell));
+    spawns->SetActive(false);  // settings first, as a scene file makes them
+    spawns->AddComponent<Kit::KitNpcSpawner>()->huntPlayer = true;
+    auto* waves = spawns->AddComponent<Kit::KitWaveManager>();
+    for (const LevelMap::Cell& cell : _map.CellsOf('S')) waves->spawnPoints.emplace_back(Child(spawns, "SpawnPoint", CellCentre(cell)));
+    for (const auto& type : _theme.ZombieTypes)
+        if (type.Get()) waves->npcTypes.emplace_back(type.Get());
+    const std::size_t types = waves->npcTypes.size();
+    waves->waves.resize(static_cast<std::size_t>(std::max(_theme.Waves, 0)),
+                        Kit::KitWave{std::vector<int>(types, 0), std::vector<int>(types, 0)});
+    spawns->SetActive(true);
 }
 
 void LevelMapBuilder::BuildZones(Engine::GameObject* root) const {
@@ -256,6 +277,7 @@ void LevelMapBuilder::BuildZones(Engine::GameObject* root) const {
                                              {volume.Size.x, 0.02f, volume.Size.z});
             Shape(*mark, Engine::PrimitiveShape::Cube, kind.color).Unlit = true;
             if (kind.symbol == 'W') zone->AddComponent<Keelwork::GameStructure::Colliders::WinLevelCollider>();
+            if (kind.symbol == 'E') zone->AddComponent<NPCEscapePoint>()->NPCMaxCount = _theme.EscapeLimit;
         }
     BuildPickups(root);
 }

@@ -42,6 +42,7 @@ private:
     void BuildBlocks(Engine::GameObject* root) const;
     void BuildRamps(Engine::GameObject* root) const;
     void BuildRoute(Engine::GameObject* root) const;
+    void BuildWaves(Engine::GameObject* root) const;
     void BuildZones(Engine::GameObject* root) const;
     void BuildPickups(Engine::GameObject* root) const;
     void BuildProps(Engine::GameObject* root) const;

@@ -23,4 +23,7 @@ void LevelTheme::Fields(Engine::FieldVisitor& v) {
     ZS_FIELD(v, LampColor);
     ZS_FIELD(v, BarrelColor);
     ZS_FIELD(v, CarColors);
+    ZS_FIELD(v, ZombieTypes);
+    ZS_FIELD(v, Waves);
+    ZS_FIELD(v, EscapeLimit);
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/ui/assets.h"
+#include "presentation/localisation/object_model/prefab_ref.h"
 
 #include <vector>
 
@@ -30,6 +31,12 @@ public:
     Engine::Color LampColor{1, 0.85f, 0.55f, 1};
     Engine::Color BarrelColor{0.55f, 0.2f, 0.12f, 1};
     std::vector<Engine::Color> CarColors;
+    // Who comes: zombie templates by type; each wave brings the level's
+    // "TotalZombies" spread over them, at most its "MaxZombies" at once.
+    std::vector<Keelwork::Localisation::ObjectModel::PrefabRef> ZombieTypes;
+    int Waves = 2;
+    // Living zombies in the escape zone that make the level start over.
+    int EscapeLimit = 3;
 
     void Fields(Engine::FieldVisitor& v) override;
 };

@@ -505,8 +505,9 @@ Routine AI::AttackTarget() {
                 if (!huntPlayer) SearchTarget();
             } else {
                 if (!turning) {
-                    StopRoutine("RotateTowards");
-                    StartRoutine("RotateTowards", RotateTowards(lastVisibleTargetPosition, 20, 2, true));
+                    // By handle: a stop by name looks through every zombie's routines.
+                    StopRoutine(_turn);
+                    _turn = StartRoutine("RotateTowards", RotateTowards(lastVisibleTargetPosition, 20, 2, true));
                 }
                 speedAmt = 0;
                 SetSpeed(0);

@@ -164,6 +164,7 @@ private:
     CharacterDamage* _damage = nullptr;
     Engine::AudioSource* _footstepsFx = nullptr;
     Engine::AudioSource* _vocalFx = nullptr;
+    Engine::RoutineHandle _turn;
     Engine::Ref<Engine::GameObject> _curWayPoint;
     int _curWayPointNumber = 0;
     bool _countBackwards = false;

@@ -19,12 +19,20 @@ struct Scene {
 
 class AsyncOperation {
 public:
+    // The progress at which the scene is loaded; it takes over at the end of
+    // the frame after the one that reached it.
+    static constexpr float ReadyProgress = 0.9f;
+
     float Progress() const { return _progress; }  // 0..1
     bool IsDone() const { return _done; }
+    // Loaded: the new scene takes over at the end of this frame or the next,
+    // so what the old scene shows now is one of its last pictures.
+    bool IsReady() const { return _done || _progress >= ReadyProgress; }
 
 private:
     friend class SceneLoader;
     float _progress = 0;
+    bool _readyShown = false;
     bool _done = false;
 };
 

@@ -17,8 +17,9 @@ Routine LoadingSceneProgress::LoadTarget() {
         Log::Error("The loading scene has no scene to load (target '{}')", LoadingScene::TargetScene());
         co_return;
     }
+    // A ready load switches at this frame's end: its last picture shows a full bar.
     while (!load->IsDone()) {
-        ShowProgress(load->Progress());
+        ShowProgress(load->IsReady() ? 1.0f : load->Progress());
         co_await Wait::NextFrame();
     }
 }

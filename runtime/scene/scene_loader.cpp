@@ -19,7 +19,6 @@ namespace {
 
 // An asynchronous load shows progress over a few frames before it switches.
 constexpr float kAsyncProgressPerFrame = 0.3f;
-constexpr float kAsyncReadyProgress = 0.9f;
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
     std::optional<std::string> text = ResourceLookup::ReadText(file);
@@ -77,8 +76,11 @@ std::shared_ptr<AsyncOperation> SceneLoader::RequestAsync(std::string_view name)
 
 void SceneLoader::ApplyPendingLoad() {
     if (_async) {
-        if (_async->_progress < kAsyncReadyProgress) {
-            _async->_progress = std::min(kAsyncReadyProgress, _async->_progress + kAsyncProgressPerFrame);
+        if (_async->_progress < AsyncOperation::ReadyProgress) {
+            _async->_progress = std::min(AsyncOperation::ReadyProgress, _async->_progress + kAsyncProgressPerFrame);
+        } else if (!_async->_readyShown) {
+            // One whole frame at ready, so the old scene can show it (a full bar) before it goes.
+            _async->_readyShown = true;
         } else {
             auto finished = std::move(_async);
             LoadNow(_asyncTarget);

@@ -128,4 +128,15 @@ TEST_F(DamageTest, TheDeadFallAsARagdollLeaveEveryListAndAreRemovedAfterTheirSta
     EXPECT_FALSE(corpse) << "removed after its stay time";
 }
 
+TEST_F(DamageTest, TheLivingStopCollidingWithTheDeadTheyTouch) {
+    Shoot("Torso", 100);
+    AI* living = MakeZombie({0, 0, 0}, false);
+    Run(1);  // the dead body falls about the living one standing in it
+    Collider* dead = PartOf(*zombie, "Torso")->GetComponent<Collider>();
+    bool ignored = false;
+    for (LocationDamage* part : living->GetGameObject().GetComponentsInChildren<LocationDamage>())
+        ignored = ignored || Physics::GetIgnoreCollision(*part->GetComponent<Collider>(), *dead);
+    EXPECT_TRUE(ignored);
+}
+
 }  // namespace

@@ -63,6 +63,26 @@ TEST_F(ZombieBodyTest, TheLegsSwingWhileTheZombieRuns) {
     EXPECT_GT(high - low, 0.2f) << "the stride swings the foot back and forth";
 }
 
+TEST_F(ZombieBodyTest, ADeadZombieFallsAsAJointedRagdollAndRestsOnTheGround) {
+    GameObject* zombie = FromTemplate("Zombies/enemy2", {0, 0, 3});
+    ASSERT_NE(zombie, nullptr);
+    Run(0.5f);
+    Transform* head = zombie->GetTransform().Find("Head");
+    Transform* torso = zombie->GetTransform().Find("Torso");
+    ASSERT_TRUE(head && torso);
+    const float neck = glm::length(head->Position() - torso->Position());
+    head->GetGameObject().GetComponent<LocationDamage>()->ApplyDamage(100, {0, 0, 1}, {0, 1.6f, 0},
+                                                                      &player->GetTransform(), true, false);
+    Run(3);
+    EXPECT_EQ(zombie->GetComponentsInChildren<Joint>().size(), 9u);
+    for (LocationDamage* part : zombie->GetComponentsInChildren<LocationDamage>()) {
+        const float y = part->GetTransform().Position().y;
+        EXPECT_LT(y, 0.7f) << part->Name() << " lies on the ground";
+        EXPECT_GT(y, -0.1f) << part->Name() << " rests on it";
+    }
+    EXPECT_LT(glm::length(head->Position() - torso->Position()), neck + 0.15f) << "the neck holds";
+}
+
 TEST_F(ZombieBodyTest, AZombieWithoutAnAgentSaysSoOnceAndStaysPut) {
     LogCapture log;
     GameObject* root = GameObject::Create("Broken Zombie");

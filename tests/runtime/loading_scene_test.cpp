@@ -49,7 +49,7 @@ TEST_F(LoadingSceneTest, TargetIsReachedThroughTheLoadingSceneWithItsProgress) {
     EXPECT_EQ(SceneManager::ActiveScene().name, "Level2");
     ASSERT_FALSE(shown.empty());
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
-    EXPECT_GT(shown.back(), 0);
+    EXPECT_FLOAT_EQ(shown.back(), 1);  // the bar is full in the loading scene's last frame
 }
 
 TEST_F(LoadingSceneTest, WaitIsHonouredInRealSecondsEvenWhenPaused) {

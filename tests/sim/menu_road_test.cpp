@@ -32,10 +32,13 @@ protected:
         "frames 12\n"
         "expect-scene LoadingScene\n"
         "dump ProgressSlider\n"
+        "frames 3\n"
+        "dump ProgressSlider\n"
         "frames 2\n"
         "dump ProgressSlider\n"
         "frames 20\n"
         "expect-scene Level1\n"
+        "call \"Spawn Points\" PauseSpawning\n"  // a minute of the road, not of the fight
         "seconds 65\n";
 };
 
@@ -60,6 +63,7 @@ TEST_F(MenuRoadTest, WonLevelShowsItsResultAndContinuesToLevelTwo) {
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_TRUE(Has(run.out, "\"Value\": 0.0")) << "the bar starts empty";
     EXPECT_TRUE(Has(run.out, "\"Value\": 0.3")) << "and fills while the level loads";
+    EXPECT_TRUE(Has(run.out, "\"Value\": 1.0")) << "and is full before the level takes over";
     EXPECT_TRUE(Has(run.out, "任务完成\n01.05\n0\n☆\n")) << run.out;
     EXPECT_TRUE(Has(run.out, "ui\tGameOverScreen/Dialog/Panel/Continue\t1\t下一关\n")) << run.out;
     EXPECT_FALSE(Has(run.out, "GameOverScreen/Dialog/Panel/Retry")) << "a won level offers no retry";
