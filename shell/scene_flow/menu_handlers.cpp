@@ -12,6 +12,7 @@
 
 ZS_REGISTER_COMPONENT(MenuManager);
 ZS_REGISTER_COMPONENT(MenuHandler);
+ZS_REGISTER_COMPONENT(LevelSelectBanner);
 ZS_REGISTER_COMPONENT(IngameHandler);
 
 void MenuManager::Operations(Engine::OperationList& operations) {

@@ -29,6 +29,11 @@ public:
     void StartGame();
 };
 
+// A marker on a level-select banner; it does nothing itself.
+class LevelSelectBanner : public Engine::Behaviour {
+    ZS_COMPONENT(LevelSelectBanner)
+};
+
 // In a level scene. "Pause" pauses the level with its pause window, for the
 // HUD's pause button.
 class IngameHandler : public Engine::Behaviour {

@@ -1,5 +1,6 @@
 // Animation parameters set when an object is made, and once per installation.
 
+#include "presentation/animation/object_model/game_object_to_game_object_animation.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "presentation/animation/components/animator_setters.h"
@@ -56,3 +57,16 @@ TEST_F(AnimatorSettersTest, BoolIsSetOnTheFirstRunOnly) {
 }
 
 }  // namespace
+
+TEST(GameObjectSwapTest, SwapsSwitchOffTheOneAndOnTheOtherEachOnlyWhenGiven) {
+    Engine::World world;
+    Engine::GameObject* locked = Engine::GameObject::Create("locked");
+    Engine::GameObject* unlocked = Engine::GameObject::Create("unlocked");
+    unlocked->SetActive(false);
+    Keelwork::Animation::ObjectModel::GameObjectToGameObjectAnimation::AnimatedSwap(nullptr, locked, unlocked, true);
+    EXPECT_FALSE(locked->ActiveSelf());
+    EXPECT_TRUE(unlocked->ActiveSelf());
+    Keelwork::Animation::ObjectModel::GameObjectToGameObjectAnimation::SwapImmediately(nullptr, locked);
+    EXPECT_TRUE(locked->ActiveSelf());
+    EXPECT_TRUE(unlocked->ActiveSelf());
+}
