@@ -3,12 +3,16 @@
 //                      "KIND NUMBER FIELD VALUE" line per value (KIND is
 //                      Player, World, Level or Character): number, name,
 //                      selection, unlock state, score, high score, coins,
-//                      stars, the kind's own values and every typed variable
-//                      as "KIND NUMBER TYPE TAG VALUE"
+//                      stars, the price of an item bought with coins
+//                      (ValueToUnlock), a gun's rewarded videos still needed
+//                      (VideoCount), the kind's own values and every typed
+//                      variable as "KIND NUMBER TYPE TAG VALUE"
 //   complete-level     completes the selected level as the game-over screen
 //                      does when a level is won (opens what follows, saves)
 
 #include "apps/sim/script_command.h"
+#include "shell/advertising/reward_grants.h"
+#include "structure/characters/object_model/character.h"
 #include "structure/game_manager/game_helper.h"
 #include "structure/game_manager/game_manager.h"
 
@@ -20,6 +24,7 @@ namespace {
 
 using Keelwork::GameStructure::GameHelper;
 using Keelwork::GameStructure::GameManager;
+using Keelwork::GameStructure::Characters::ObjectModel::Character;
 using Keelwork::GameStructure::GameItems::ObjectModel::GameItem;
 using Keelwork::GameStructure::Levels::ObjectModel::Level;
 using Keelwork::GameStructure::Players::ObjectModel::Player;
@@ -85,6 +90,8 @@ void PrintKindValues(ItemPrinter& print, GameItem& item) {
         print.Line("Stars", level->StarsWonCount());
     } else if (auto* world = dynamic_cast<World*>(&item)) {
         print.Line("Stars", world->LevelStarCountTotal());
+    } else if (auto* gun = dynamic_cast<Character*>(&item)) {
+        print.Line("VideoCount", RewardGrants::VideoCount(*gun));
     } else if (auto* player = dynamic_cast<Player*>(&item)) {
         print.Line("Lives", player->Lives());
         print.Line("Health", player->Health());
@@ -101,6 +108,7 @@ void PrintItem(std::ostream& out, GameItem& item, bool selected) {
     print.Line("Score", item.Score());
     print.Line("HighScore", item.HighScore());
     print.Line("Coins", item.Coins());
+    if (item.UnlockWithCoins()) print.Line("ValueToUnlock", item.ValueToUnlock());
     PrintKindValues(print, item);
     auto& variables = item.GetVariables();
     print.Variables("bool", variables.BoolVariables());

@@ -127,6 +127,12 @@ const std::vector<std::string>& LocaliseText::Languages() {
     LoadDictionary();
     return Current().languages;
 }
+std::string LocaliseText::FirstLanguage() {
+    LoadDictionary();
+    const State& state = Current();
+    if (state.defaultUserLanguage) return *state.defaultUserLanguage;
+    return state.languages.empty() ? std::string() : state.languages.front();
+}
 const std::vector<std::string>& LocaliseText::AllowedLanguages() { return Current().allowedLanguages; }
 void LocaliseText::SetAllowedLanguages(std::vector<std::string> languages) {
     Current().allowedLanguages = std::move(languages);

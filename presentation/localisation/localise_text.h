@@ -52,6 +52,9 @@ public:
     // LocalisationChangedMessage, so listeners run at the bus's next pump.
     static void SetLanguage(std::string_view language);
     static const std::vector<std::string>& Languages();
+    // The game file's first language, else the first one known; empty when
+    // none is. Keys built from texts use it so a language switch keeps them.
+    static std::string FirstLanguage();
     static const std::vector<std::string>& AllowedLanguages();
     static void SetAllowedLanguages(std::vector<std::string> languages);
     static bool IsLocalisationLoaded();

@@ -2,6 +2,7 @@
 
 #include "core/preferences/preferences_factory.h"
 #include "platform/log.h"
+#include "presentation/localisation/localise_text.h"
 #include "structure/characters/object_model/character.h"
 #include "structure/game_manager/game_manager.h"
 #include "structure/levels/object_model/level.h"
@@ -64,10 +65,18 @@ void RewardGrants::UnlockAllGuns() {
 
 // ---- the selected gun ----
 
-std::string RewardGrants::VideoCountKey(const Character& gun) { return gun.Name() + "VideoCount"; }
+// The name in the game's first language: a language switch must not move the count to a new key.
+std::string RewardGrants::VideoCountKey(const Character& gun) {
+    return gun.Name(Keelwork::Localisation::LocaliseText::FirstLanguage()) + "VideoCount";
+}
 
 int RewardGrants::VideoCount(const Character& gun) {
     return PreferencesFactory::GetInt(VideoCountKey(gun), gun.Number() + 1);
+}
+
+void RewardGrants::StoreVideoCount(const Character& gun, int count) {
+    PreferencesFactory::SetInt(VideoCountKey(gun), count);
+    ++_videoCountVersion;
 }
 
 void RewardGrants::UnlockSelectedGun() {
@@ -78,7 +87,7 @@ void RewardGrants::UnlockSelectedGun() {
     guns.Unlocked(gun);
     gun->SetIsUnlocked(true);
     gun->UpdatePlayerPrefs();
-    PreferencesFactory::SetInt(VideoCountKey(*gun), 0);
+    StoreVideoCount(*gun, 0);
     SaveNow();
 }
 
@@ -87,7 +96,7 @@ void RewardGrants::CountDownSelectedGun() {
     if (!gun) return;
     const int remaining = VideoCount(*gun) - 1;
     if (remaining > 0) {
-        PreferencesFactory::SetInt(VideoCountKey(*gun), remaining);
+        StoreVideoCount(*gun, remaining);
         SaveNow();
         return;
     }

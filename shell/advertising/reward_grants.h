@@ -27,7 +27,13 @@ public:
     static int VideoCount(const Keelwork::GameStructure::Characters::ObjectModel::Character& gun);
     // One video watched for the selected gun: unlocks it at the last one.
     static void CountDownSelectedGun();
+    // Goes up at every write of a video count, so a display re-reads only then.
+    static int VideoCountVersion() { return _videoCountVersion; }
 
     // Saves the store and waits until it is on disk, so a kill right after loses nothing.
     static void SaveNow();
+
+private:
+    static void StoreVideoCount(const Keelwork::GameStructure::Characters::ObjectModel::Character& gun, int count);
+    static inline int _videoCountVersion = 0;
 };

@@ -39,6 +39,9 @@ TEST_F(ItemScriptTest, FreshGameCompletionAndRestart) {
     EXPECT_TRUE(Has(fresh, "Level 3 int TotalZombies 18"));
     EXPECT_TRUE(Has(fresh, "Character 2 float Damage 0.85"));
     EXPECT_TRUE(Has(fresh, "Level 2 Name 第2关 加油站"));
+    EXPECT_TRUE(Has(fresh, "Level 2 ValueToUnlock 300"));
+    EXPECT_TRUE(Has(fresh, "Character 2 ValueToUnlock 1000"));
+    EXPECT_TRUE(Has(fresh, "Character 2 VideoCount 3"));
     EXPECT_FALSE(Has(fresh, "P0.L2.IsU\tint\t1"));
 
     const std::string next = Start("prefs\nitem Level 2\nitem Level 1\nquit\n");

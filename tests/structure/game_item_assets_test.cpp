@@ -161,6 +161,8 @@ TEST_F(GameItemAssetsTest, BadFieldsAreNamedWithTheFileAndUnknownOnesWarned) {
         {R"({"StartUnlocekd": true})", true, "Level/Level_3.json: unknown field StartUnlocekd ignored"},
         {R"({"LocalisableName": {"IsLocalised": true, "Key": "x"}})", true,
          "unknown field LocalisableName.Key ignored"},
+        {R"({"ValueToUnlock": -50})", true, "ValueToUnlock -50 is out of range 0..2147483647; using 0"},
+        {R"({"StarTotalCount": 9})", true, "StarTotalCount 9 is out of range 0..4; using 4"},
     };
     for (const Case& test : cases) {
         LogCapture log;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -54,6 +55,14 @@ void ConfigurationReader::Read(std::string_view field, int& out) {
         const auto value = j.get<std::int64_t>();
         return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
     }, "a whole number");
+}
+
+void ConfigurationReader::ReadClamped(std::string_view field, int& out, int min, int max) {
+    Read(field, out);
+    const int clamped = std::clamp(out, min, max);
+    if (clamped == out) return;
+    Engine::Log::Warning("{}: {}{} {} is out of range {}..{}; using {}", _source, _where, field, out, min, max, clamped);
+    out = clamped;
 }
 
 void ConfigurationReader::Read(std::string_view field, float& out) {

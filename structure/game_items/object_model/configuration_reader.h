@@ -30,6 +30,8 @@ public:
 
     void Read(std::string_view field, bool& out);
     void Read(std::string_view field, int& out);
+    // A whole number kept within min..max: one outside is logged and clamped.
+    void ReadClamped(std::string_view field, int& out, int min, int max);
     void Read(std::string_view field, float& out);
     void Read(std::string_view field, std::string& out);
     // An object {"IsLocalised": bool, "Data": text}, or a plain text (a literal).

@@ -59,9 +59,9 @@ std::string GameItem::ResourceName(std::string_view infix, std::string_view suff
 
 // ---- texts ----
 
-std::string GameItem::Name() const {
-    if (!_localisableName.IsLocalisedWithNoKey()) return _localisableName.GetValue();
-    std::optional<std::string> text = Localisation::LocaliseText::Get(FullKey("Name"), std::nullopt, true);
+std::string GameItem::Name(std::optional<std::string_view> language) const {
+    if (!_localisableName.IsLocalisedWithNoKey()) return _localisableName.GetValue(language);
+    std::optional<std::string> text = Localisation::LocaliseText::Get(FullKey("Name"), language, true);
     if (text && !text->empty()) return *text;
     return IdentifierBase() + " " + std::to_string(_number);
 }

@@ -108,7 +108,7 @@ public:
 
     // The name's value; when it is localised with no key, the table's text for
     // FullKey("Name"), else kind name, space and number ("Level 3").
-    std::string Name() const;
+    std::string Name(std::optional<std::string_view> language = std::nullopt) const;
     // The description's value; when it is localised with no key, the table's
     // text for FullKey("Desc") (the key itself when the table lacks it).
     std::string Description() const;

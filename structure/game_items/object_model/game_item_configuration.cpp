@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <limits>
 
 namespace Keelwork::GameStructure::GameItems::ObjectModel {
 namespace {
@@ -67,7 +68,8 @@ bool GameItem::ReadConfiguration(const nlohmann::json& node, std::string_view so
     reader.Read("StartUnlocked", _startUnlocked);
     reader.Read("UnlockWithCoins", _unlockWithCoins);
     reader.Read("UnlockWithCompletion", _unlockWithCompletion);
-    reader.Read("ValueToUnlock", _valueToUnlock);
+    // A negative price would pay the player for the unlock.
+    reader.ReadClamped("ValueToUnlock", _valueToUnlock, 0, std::numeric_limits<int>::max());
     reader.ForEachEntry("LocalisablePrefabs", [&](ConfigurationReader& entry) {
         LocalisablePrefabEntry& added = _localisablePrefabs.emplace_back();
         entry.ReadEnum("LocalisablePrefabType", added.LocalisablePrefabType, kPrefabTypes);

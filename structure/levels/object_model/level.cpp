@@ -59,7 +59,8 @@ void Level::UpdatePlayerPrefs() {
 }
 
 void Level::ReadConfigurationFields(GameItems::ObjectModel::ConfigurationReader& reader) {
-    reader.Read("StarTotalCount", _starTotalCount);
+    // The stars won are bits of a mask with one target per star.
+    reader.ReadClamped("StarTotalCount", _starTotalCount, 0, kStarTargets);
     for (int star = 1; star <= kStarTargets; ++star)
         reader.Read("Star" + std::to_string(star) + "Target", _starTargets[star - 1]);
     reader.Read("TimeTarget", _timeTarget);
