@@ -3,13 +3,8 @@
 // changes are not announced on the bus). The format is looked up once;
 // animations and update modes work as in ShowValueAnimatedMessaging.
 
-#include "platform/animation/animator.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/operations.h"
-#include "platform/ui/text.h"
 #include "presentation/localisation/localise_text.h"
-#include "presentation/localisation/text/composite_format.h"
-#include "presentation/ui/other/components/abstract_classes/show_value_animated_messaging.h"
+#include "presentation/ui/other/components/abstract_classes/animated_value_settings.h"
 
 #include <deque>
 #include <optional>
@@ -18,23 +13,10 @@
 namespace Keelwork::UI::Other::Components::AbstractClasses {
 
 template <class T>
-class ShowValueAnimated : public Engine::Behaviour {
+class ShowValueAnimated : public Engine::Behaviour, public AnimatedValueSettings {
 public:
-    Engine::Ref<Engine::Text> Text;
-    std::string LocalisationKey;
-    Engine::Ref<Engine::Animator> Animator;
-    UpdateModeType UpdateMode = UpdateModeType::Aggregated;
-
-    void Fields(Engine::FieldVisitor& v) override {
-        ZS_FIELD(v, Text);
-        ZS_FIELD(v, LocalisationKey);
-        ZS_FIELD(v, Animator);
-        ZS_FIELD(v, UpdateMode);
-    }
-    void Operations(Engine::OperationList& operations) override {
-        operations.Add("UpdateDisplay", [this] { UpdateDisplay(); });
-        operations.Add("UpdateCompleted", [this] { UpdateCompleted(); });
-    }
+    void Fields(Engine::FieldVisitor& v) override { AnimatedValueSettings::Fields(v); }
+    void Operations(Engine::OperationList& operations) override { AddAnimationEvents(operations, this); }
 
     void Start() override {
         if (!Text) Text = GetComponent<Engine::Text>();
@@ -60,9 +42,7 @@ public:
     }
 
     void UpdateDisplay() {
-        if (Text)
-            Text->SetText(_localisationString ? Localisation::CompositeFormat::Format(*_localisationString, {_nextValue})
-                                              : std::to_string(_nextValue));
+        Show(_localisationString, _nextValue);
         _currentlyDisplayedValue = _nextValue;
     }
     void UpdateCompleted() { _isAnimationRunning = false; }

@@ -9,13 +9,9 @@
 //   Queued     — every distinct value is shown in turn, each with its own animation.
 
 #include "core/messaging/components/run_on_message.h"
-#include "platform/animation/animator.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/operations.h"
-#include "platform/ui/text.h"
 #include "presentation/localisation/localise_text.h"
 #include "presentation/localisation/messages/localisation_changed_message.h"
-#include "presentation/localisation/text/composite_format.h"
+#include "presentation/ui/other/components/abstract_classes/animated_value_settings.h"
 #include "structure/game_manager/game_manager.h"
 
 #include <deque>
@@ -24,32 +20,16 @@
 
 namespace Keelwork::UI::Other::Components::AbstractClasses {
 
-enum class UpdateModeType { Immediate = 0, Aggregated = 1, Queued = 2 };
-
 template <class TValue, class TMessage>
-class ShowValueAnimatedMessaging : public Messaging::Components::RunOnMessage<TMessage> {
+class ShowValueAnimatedMessaging : public Messaging::Components::RunOnMessage<TMessage>, public AnimatedValueSettings {
     using Base = Messaging::Components::RunOnMessage<TMessage>;
     using LocalisationChangedMessage = Localisation::Messages::LocalisationChangedMessage;
 
 public:
-    Engine::Ref<Engine::Text> Text;  // the UI text on the same object when not set
-    std::string LocalisationKey;     // a format with {0} for the number
-    Engine::Ref<Engine::Animator> Animator;
-    UpdateModeType UpdateMode = UpdateModeType::Aggregated;
-
     ShowValueAnimatedMessaging() { this->SubscribeType = Messaging::Components::SubscribeTypeOptions::StartDestroy; }
 
-    void Fields(Engine::FieldVisitor& v) override {
-        ZS_FIELD(v, Text);
-        ZS_FIELD(v, LocalisationKey);
-        ZS_FIELD(v, Animator);
-        ZS_FIELD(v, UpdateMode);
-    }
-    // The animation's events.
-    void Operations(Engine::OperationList& operations) override {
-        operations.Add("UpdateDisplay", [this] { UpdateDisplay(); });
-        operations.Add("UpdateCompleted", [this] { UpdateCompleted(); });
-    }
+    void Fields(Engine::FieldVisitor& v) override { AnimatedValueSettings::Fields(v); }
+    void Operations(Engine::OperationList& operations) override { AddAnimationEvents(operations, this); }
 
     void Start() override {
         TakeSource();
@@ -115,11 +95,7 @@ public:
         if (!LocalisationKey.empty()) _localisationString = Localisation::LocaliseText::Get(LocalisationKey);
     }
 
-    void RefreshDisplayedValue() {
-        if (!Text) return;
-        Text->SetText(_localisationString ? Localisation::CompositeFormat::Format(*_localisationString, {_currentlyDisplayedValue})
-                                          : std::to_string(_currentlyDisplayedValue));
-    }
+    void RefreshDisplayedValue() { Show(_localisationString, _currentlyDisplayedValue); }
 
     void ProcessQueuedMessages() {
         if (_valuesPendingDisplay.empty()) return;
