@@ -30,7 +30,7 @@ enum class Kind { Head, Torso, Limb };
 
 // The body at 1.8 m: shape, size (x and z widen with bulk), length along the
 // segment, what covers it, how it counts for damage and its mass.
-struct PartSpec {
+struct PartPlan {
     const char* name;
     PrimitiveShape shape;
     Vec3 size;
@@ -38,7 +38,7 @@ struct PartSpec {
     Kind kind;
     float mass;
 };
-constexpr PartSpec kParts[ZombieBody::PartCount] = {
+constexpr PartPlan kParts[ZombieBody::PartCount] = {
     {"Torso", PrimitiveShape::Cube, {0.42f, 0.62f, 0.24f}, Cloth::Shirt, Kind::Torso, 30},
     {"Head", PrimitiveShape::Sphere, {0.25f, 0.27f, 0.26f}, Cloth::Skin, Kind::Head, 5},
     {"UpperArm_L", PrimitiveShape::Capsule, {0.11f, 0.32f, 0.11f}, Cloth::Shirt, Kind::Limb, 3},
@@ -110,39 +110,39 @@ void ZombieBody::Build(GameObject& root) {
 }
 
 void ZombieBody::MakePart(GameObject& root, PartType type, std::uint32_t variant) {
-    const PartSpec& spec = kParts[type];
+    const PartPlan& plan = kParts[type];
     const float s = height / 1.8f;
-    GameObject* part = GameObject::Create(spec.name);
+    GameObject* part = GameObject::Create(plan.name);
     part->SetParent(&root, false);
     part->SetLayer(Layers::NPCs);
     part->SetTag("Flesh");
-    const Vec3 size{spec.size.x * s * bulk, spec.size.y * s, spec.size.z * s * bulk};
-    const bool capsule = spec.shape == PrimitiveShape::Capsule;
+    const Vec3 size{plan.size.x * s * bulk, plan.size.y * s, plan.size.z * s * bulk};
+    const bool capsule = plan.shape == PrimitiveShape::Capsule;
     part->GetTransform().SetLocalScale(capsule ? Vec3(size.x, size.y / 2, size.z) : size);
 
     auto* renderer = part->AddComponent<MeshRenderer>();
-    renderer->Shape = spec.shape;
-    const bool skin = spec.cloth == Cloth::Skin;
-    renderer->Color = skin ? skinColor : spec.cloth == Cloth::Shirt ? shirtColor : trousersColor;
-    const std::string& recipe = skin ? skinTexture : spec.cloth == Cloth::Shirt ? shirtTexture : trousersTexture;
+    renderer->Shape = plan.shape;
+    const bool skin = plan.cloth == Cloth::Skin;
+    renderer->Color = skin ? skinColor : plan.cloth == Cloth::Shirt ? shirtColor : trousersColor;
+    const std::string& recipe = skin ? skinTexture : plan.cloth == Cloth::Shirt ? shirtTexture : trousersTexture;
     if (auto texture = SkinTexture(recipe, variant)) renderer->Texture = texture;
 
-    if (spec.shape == PrimitiveShape::Sphere)
+    if (plan.shape == PrimitiveShape::Sphere)
         part->AddComponent<SphereCollider>();
     else
         part->AddComponent<BoxCollider>()->Size = capsule ? Vec3(1, 2, 1) : Vec3(1, 1, 1);
     auto* body = part->AddComponent<Rigidbody>();
-    body->SetMass(spec.mass);
+    body->SetMass(plan.mass);
     body->SetIsKinematic(true);
     body->SetDrag(0.1f);
     body->SetAngularDrag(0.6f);
 
     auto* location = part->AddComponent<LocationDamage>();
     location->AIComponent = _ai;
-    location->damageMultiplier = spec.kind == Kind::Head    ? headMultiplier
-                                 : spec.kind == Kind::Torso ? torsoMultiplier
+    location->damageMultiplier = plan.kind == Kind::Head    ? headMultiplier
+                                 : plan.kind == Kind::Torso ? torsoMultiplier
                                                             : limbMultiplier;
-    if (spec.kind == Kind::Head) location->headShot = headShotSound;
+    if (plan.kind == Kind::Head) location->headShot = headShotSound;
     _parts[type] = part;
 }
 

@@ -150,8 +150,9 @@ TEST_F(AdvertisingTest, ASecondAdvertComponentGoesAndTheFirstSurvivesSceneLoads)
     AdEmpty& first = Advert();
     Engine::GameObject* second = Engine::GameObject::Create("AdEmpty 2");
     second->AddComponent<AdEmpty>();
+    const Engine::Ref<Engine::GameObject> secondHandle = second;  // the object itself is freed with its destruction
     Step();
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_EQ(secondHandle.Get(), nullptr);
     EXPECT_EQ(AdEmpty::Instance(), &first);
     EXPECT_TRUE(first.GetGameObject().KeepAcrossLoads());
 }
