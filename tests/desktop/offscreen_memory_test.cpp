@@ -47,6 +47,11 @@ PeakMemory RunFrames(const TempDir& dir, int frames) {
 }
 
 TEST(OffscreenMemoryTest, MemoryStaysFlatOverFrames) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed memory in quarantine, so peak memory
+    // then measures the quarantine, not the game.
+    GTEST_SKIP() << "peak memory means nothing under the address sanitizer";
+#endif
     TempDir dir;
     {
         Engine::PreferenceStore store(dir / "data" / "prefs.db");
