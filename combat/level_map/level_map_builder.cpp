@@ -145,8 +145,8 @@ Engine::GameObject* LevelMapBuilder::Build(std::string& error) {
     BuildFloor(root);
     BuildBlocks(root);
     BuildRamps(root);
-    BuildRoute(root);
-    BuildZones(root);
+    Engine::GameObject* route = BuildRoute(root);
+    BuildZones(root, *route);
     BuildProps(root);
     BuildSun(root);
     if (!RouteWalkable(error)) {
@@ -222,7 +222,7 @@ void LevelMapBuilder::BuildRamps(Engine::GameObject* root) const {
         }
 }
 
-void LevelMapBuilder::BuildRoute(Engine::GameObject* root) const {
+Engine::GameObject* LevelMapBuilder::BuildRoute(Engine::GameObject* root) const {
     Engine::GameObject* route = Child(root, "Checkpoints", {0, 0, 0});
     for (std::size_t i = 0; i < _map.Checkpoints().size(); ++i) {
         Engine::GameObject* checkpoint = Child(route, fmt::format("Checkpoint{}", i + 1), CellCentre(_map.Checkpoints()[i]));
@@ -241,6 +241,7 @@ void LevelMapBuilder::BuildRoute(Engine::GameObject* root) const {
     logic->texture.SetPath("Sandbox/Arrow");
     logic->WaypointCheck.SetPath("Sounds/Pickup");
     BuildWaves(root);
+    return route;
 }
 
 // The zombies: a registry, and one wave manager sending the theme's zombie
@@ -260,7 +261,7 @@ void LevelMapBuilder::BuildWaves(Engine::GameObject* root) const {
     spawns->SetActive(true);
 }
 
-void LevelMapBuilder::BuildZones(Engine::GameObject* root) const {
+void LevelMapBuilder::BuildZones(Engine::GameObject* root, Engine::GameObject& route) const {
     struct Zone {
         char symbol;
         const char* name;
@@ -276,7 +277,13 @@ void LevelMapBuilder::BuildZones(Engine::GameObject* root) const {
             Engine::GameObject* mark = Child(zone, "Mark", zone->GetTransform().Position() + Engine::Vec3{0, 0.02f, 0},
                                              {volume.Size.x, 0.02f, volume.Size.z});
             Shape(*mark, Engine::PrimitiveShape::Cube, kind.color).Unlit = true;
-            if (kind.symbol == 'W') zone->AddComponent<Keelwork::GameStructure::Colliders::WinLevelCollider>();
+            if (kind.symbol == 'W') {
+                zone->AddComponent<Keelwork::GameStructure::Colliders::WinLevelCollider>();
+                // The win also runs the route's clean-up: waves stop, zombies go.
+                auto* cleanUp = zone->AddComponent<Kit::KitActivateTrigger>();
+                cleanUp->operation = "GameWon";
+                cleanUp->target = &route;
+            }
             if (kind.symbol == 'E') zone->AddComponent<NPCEscapePoint>()->NPCMaxCount = _theme.EscapeLimit;
         }
     BuildPickups(root);

@@ -41,9 +41,9 @@ private:
     void BuildFloor(Engine::GameObject* root) const;
     void BuildBlocks(Engine::GameObject* root) const;
     void BuildRamps(Engine::GameObject* root) const;
-    void BuildRoute(Engine::GameObject* root) const;
+    Engine::GameObject* BuildRoute(Engine::GameObject* root) const;  // the checkpoint group
     void BuildWaves(Engine::GameObject* root) const;
-    void BuildZones(Engine::GameObject* root) const;
+    void BuildZones(Engine::GameObject* root, Engine::GameObject& route) const;
     void BuildPickups(Engine::GameObject* root) const;
     void BuildProps(Engine::GameObject* root) const;
     void BuildSun(Engine::GameObject* root) const;

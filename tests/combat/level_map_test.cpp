@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace Engine;
@@ -70,7 +71,11 @@ TEST(LevelMapTest, EveryShippedMapBuildsALevelWhoseRouteCanBeWalked) {
         LevelMapBuilder builder(*map, StreetTheme(), 2);
         GameObject* root = builder.Build(error);
         ASSERT_TRUE(root) << error;
-        EXPECT_EQ(FindObjectsOfType<Kit::KitActivateTrigger>().size(), map->Checkpoints().size()) << file;
+        const auto triggers = FindObjectsOfType<Kit::KitActivateTrigger>();
+        EXPECT_EQ(std::count_if(triggers.begin(), triggers.end(),
+                                [](const Kit::KitActivateTrigger* t) { return t->operation == "ChangeWayPoint"; }),
+                  static_cast<std::ptrdiff_t>(map->Checkpoints().size()))
+            << file;
         EXPECT_TRUE(GameObject::Find("WinVolume")) << file << " has no win volume";
         EXPECT_TRUE(GameObject::Find("EscapeZone")) << file << " has no escape zone";
     }

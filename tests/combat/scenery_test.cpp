@@ -2,12 +2,14 @@
 
 #include "combat/scenery/animator_parameters.h"
 #include "combat/scenery/follow.h"
+#include "combat/scenery/player_mover.h"
 #include "combat/scenery/ramp_down_particle.h"
 #include "combat/scenery/texture_changer.h"
 #include "combat/wandering/ai_move_use_nav_mesh_agent.h"
 
 #include "platform/animation.h"
 #include "platform/engine.h"
+#include "platform/kit/kit_relocator.h"
 #include "platform/navigation.h"
 #include "platform/render.h"
 #include "platform/tween.h"
@@ -160,4 +162,12 @@ TEST_F(SceneryTest, FollowRestartsItsTweenOnlyWhenTheTargetMoves) {
     Run(2.5f);
     EXPECT_NEAR(follower->GetTransform().Position().z, 6, 1e-3f);
     EXPECT_NEAR(follower->GetTransform().Position().x, 4, 1e-3f);
+}
+
+TEST_F(SceneryTest, PlayerMoverBecomesTheRelocatorsTarget) {
+    auto* relocator = GameObject::Create("relocator")->AddComponent<Kit::KitRelocator>();
+    GameObject* mover = GameObject::Create("mover");
+    mover->AddComponent<PlayerMover>();
+    Run(kFrame);
+    EXPECT_EQ(relocator->targetPosition.Get(), mover);
 }

@@ -28,5 +28,9 @@ TEST_F(LevelRouteTest, WalkingTheCheckpointsInOrderThenTheWinVolumeWinsTheLevel)
     EXPECT_EQ(count("level CheckpointsReached 1\n"), 1u);
     EXPECT_EQ(count("level CheckpointsReached 2\n"), 2u);
     EXPECT_EQ(count("level IsLevelFinished 1\n"), 1u);
+    // The win runs the route's clean-up: the waves stop and the zombies go.
+    const std::size_t last = run.out.rfind("level ZombiesAlive ");
+    ASSERT_NE(last, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.compare(last, 21, "level ZombiesAlive 0\n"), 0) << run.out;
     EXPECT_NE(run.out.find("TimesLevelsPlayed\tint\t1\n"), std::string::npos) << run.out;
 }
