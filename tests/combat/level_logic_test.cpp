@@ -2,9 +2,11 @@
 // waves sized from the level, and the route's end.
 
 #include "combat/level_rules/level_logic.h"
+#include "combat/level_rules/screen_indicator.h"
 
 #include "platform/camera.h"
 #include "platform/gui.h"
+#include "platform/ui.h"
 #include "platform/kit/kit_activate_trigger.h"
 #include "platform/kit/kit_wave_manager.h"
 #include "structure/levels/level_manager.h"
@@ -105,4 +107,30 @@ TEST_F(LevelLogicTest, TheArrowHidesWhileTheCheckpointIsAhead) {
     EXPECT_TRUE(ArrowDrawn());
     LevelManager::Instance()->PauseLevel(false, 0);
     EXPECT_FALSE(ArrowDrawn());
+}
+
+TEST_F(LevelLogicTest, AScreenIndicatorStaysInsideItsBorderAndPointsTheWay) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* marker = GameObject::Create("Marker");
+    marker->SetParent(canvas);
+    marker->SetActive(false);
+    marker->AddComponent<RectTransform>();
+    auto* indicator = marker->AddComponent<ScreenIndicator>();
+    indicator->clampBorderSize = {20, 20};
+    GameObject* target = GameObject::Create("Target");
+    target->GetTransform().SetPosition({50, 0, 10});  // far off the right edge
+    indicator->currentTarget = target;
+    marker->SetActive(true);
+    Step();
+    const float width = static_cast<float>(Screen::Width());
+    EXPECT_GT(indicator->noClampPosition.x, width);
+    EXPECT_FLOAT_EQ(indicator->posX, width - 20);   // clamped into [W - 40, W - 20]
+    EXPECT_NEAR(indicator->angle, 180, 5);          // right of the middle
+    EXPECT_NEAR(marker->GetTransform().Position().x, width - 20, 0.5f);
+
+    indicator->clampToScreen = false;
+    Step();
+    EXPECT_NEAR(marker->GetTransform().Position().x, indicator->noClampPosition.x, 0.5f);
 }
