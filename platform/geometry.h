@@ -5,6 +5,8 @@
 #include "platform/engine/fields.h"
 #include "platform/engine/math.h"
 
+#include <array>
+
 namespace Engine {
 
 // A half line from `origin` along `direction` (kept normalised).
@@ -37,6 +39,15 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
     static Rect MinMax(float xMin, float yMin, float xMax, float yMax) { return {xMin, yMin, xMax - xMin, yMax - yMin}; }
+    // The smallest rectangle holding the four corners (of a turned quad).
+    static Rect Bounding(const std::array<Vec2, 4>& corners) {
+        Vec2 low = corners[0], high = corners[0];
+        for (const Vec2& corner : corners) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        return MinMax(low.x, low.y, high.x, high.y);
+    }
     float XMin() const { return x; }
     float YMin() const { return y; }
     float XMax() const { return x + width; }

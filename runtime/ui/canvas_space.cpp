@@ -73,15 +73,6 @@ std::array<Vec2, 4> ScreenCorners(const GameObject& object, const Rect& local) {
     return screen;
 }
 
-Rect Bounds(const std::array<Vec2, 4>& corners) {
-    Vec2 low = corners[0], high = corners[0];
-    for (const Vec2& corner : corners) {
-        low = glm::min(low, corner);
-        high = glm::max(high, corner);
-    }
-    return Rect::MinMax(low.x, low.y, high.x, high.y);
-}
-
 // Inside when the point is on the same side of every edge; edges are
 // half-open like Rect::Contains so neighbouring elements never share a point.
 bool QuadContains(const std::array<Vec2, 4>& corners, Vec2 point) {

@@ -26,7 +26,6 @@ Mat4 ObjectToCanvasSpace(const GameObject& object);
 Vec2 ToScreen(const GameObject& object, const Vec3& canvasPoint);
 // Corners of a local rectangle on the screen: bottom left, bottom right, top right, top left.
 std::array<Vec2, 4> ScreenCorners(const GameObject& object, const Rect& local);
-Rect Bounds(const std::array<Vec2, 4>& corners);
 bool QuadContains(const std::array<Vec2, 4>& corners, Vec2 point);
 // A clip narrowed by a rectangle (the rectangle itself when there is no clip yet).
 std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& rect);

@@ -75,7 +75,7 @@ Mat4 RectTransform::LocalToCanvasSpace() const { return CanvasSpace::ObjectToCan
 
 std::array<Vec2, 4> RectTransform::ScreenCorners() const { return CanvasSpace::ScreenCorners(GetGameObject(), Rect()); }
 
-Engine::Rect RectTransform::ScreenRect() const { return CanvasSpace::Bounds(ScreenCorners()); }
+Engine::Rect RectTransform::ScreenRect() const { return Engine::Rect::Bounding(ScreenCorners()); }
 
 Vec2 RectTransform::ScreenCenter() const {
     std::array<Vec2, 4> corners = ScreenCorners();

@@ -119,7 +119,7 @@ bool Fill(const UiTree& tree, const UiTreeNode& node, const UiGraphicEntry& entr
     else
         SetText(*entry.text, item);
     if (local != full) item.corners = Corners(tree.Root(), node, local);
-    item.screenRect = CanvasSpace::Bounds(item.corners);
+    item.screenRect = Rect::Bounding(item.corners);
     AddEffects(tree, node, graphic, item);
     return true;
 }

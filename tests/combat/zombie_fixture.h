@@ -21,6 +21,7 @@
 #include "structure/players/object_model/player.h"
 
 #include "../support/game_manager_fixture.h"
+#include "../support/player_body.h"
 
 #include <gtest/gtest.h>
 
@@ -59,14 +60,7 @@ protected:
     static void BakeMesh() { ASSERT_TRUE(NavMesh::Build()); }
 
     void MakePlayer(Vec3 at) {
-        GameObject* body = GameObject::Create("Player");
-        body->SetTag("Player");
-        body->SetLayer(Layers::Player);
-        body->GetTransform().SetPosition(at);
-        auto* capsule = body->AddComponent<CharacterController>();
-        capsule->Height = 1.8f;
-        capsule->Radius = 0.35f;
-        capsule->Center = {0, 0.9f, 0};
+        GameObject* body = MakePlayerBody(at);
         GameObject* holder = GameObject::Create("Weapons");
         holder->SetParent(body, false);
         GameObject* gun = GameObject::Create("Gun");

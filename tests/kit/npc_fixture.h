@@ -11,6 +11,7 @@
 #include "platform/kit/kit_target_npc.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
+#include "tests/support/player_body.h"
 
 #include <gtest/gtest.h>
 
@@ -57,15 +58,7 @@ protected:
     }
 
     static KitPlayer* MakePlayer(const Vec3& at) {
-        GameObject* body = GameObject::Create("Player");
-        body->SetTag("Player");
-        body->SetLayer(Layers::Player);
-        body->GetTransform().SetPosition(at);
-        auto* capsule = body->AddComponent<CharacterController>();
-        capsule->Height = 1.8f;
-        capsule->Radius = 0.35f;
-        capsule->Center = {0, 0.9f, 0};
-        return body->AddComponent<KitPlayer>();
+        return MakePlayerBody(at)->AddComponent<KitPlayer>();
     }
 
     // The target NPC as a level would hold it: inactive, with a head part

@@ -88,15 +88,6 @@ TEST_F(SandboxSceneTest, AgentWalksAroundTheObstacleThroughTheTriggerToTheTarget
 
 namespace {
 
-Rect Bounds(const std::array<Vec2, 4>& corners) {
-    Vec2 low = corners[0], high = corners[0];
-    for (const Vec2& corner : corners) {
-        low = glm::min(low, corner);
-        high = glm::max(high, corner);
-    }
-    return Rect::MinMax(low.x, low.y, high.x, high.y);
-}
-
 bool Overlap(const Rect& a, const Rect& b) {
     return a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax();
 }
@@ -111,7 +102,7 @@ TEST_F(SandboxSceneTest, ButtonCounterAndArrowKeepTheirShapeApartAtAnyWindowSize
         Rect counter = GameObject::Find("Runs")->GetComponent<RectTransform>()->ScreenRect();
         std::vector<Rect> arrow;  // its picture and caption, y up like the others
         for (const GuiDrawItem& item : GUI::DrawList()) {
-            Rect onScreen = Bounds(item.ScreenCorners());
+            Rect onScreen = Rect::Bounding(item.ScreenCorners());
             arrow.push_back({onScreen.x, size.y - onScreen.YMax(), onScreen.width, onScreen.height});
         }
         ASSERT_EQ(arrow.size(), 2u);
