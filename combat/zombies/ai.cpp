@@ -38,6 +38,17 @@ double Now() { return Time::Now(); }
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
+// One buffer for every zombie's sight cast, read only within the pass, with
+// room for a crowd: a look costs no allocation.
+std::vector<RaycastHit>& SightHits() {
+    static std::vector<RaycastHit> hits = [] {
+        std::vector<RaycastHit> made;
+        made.reserve(64);
+        return made;
+    }();
+    return hits;
+}
+
 }  // namespace
 
 void AI::Fields(FieldVisitor& v) {
@@ -341,8 +352,11 @@ void AI::CanSeeTarget() {
     }
     playerIsBehind = false;
     const float radius = _agent ? _agent->Radius * 0.35f : 0.1f;
-    auto hits = TargetIsPlayer() ? Physics::SphereCastAll(eye, radius, direction, targetDistance, SearchMask)
-                                 : Physics::RaycastAll(eye, direction, targetDistance, SearchMask);
+    std::vector<RaycastHit>& hits = SightHits();
+    if (TargetIsPlayer())
+        Physics::SphereCastAll(eye, radius, direction, hits, targetDistance, SearchMask);
+    else
+        Physics::RaycastAll(eye, direction, hits, targetDistance, SearchMask);
     sightBlocked = SightBlockedBy(hits);
     targetVisible = !sightBlocked;
     if (!sightBlocked || huntPlayer || !TargetAIComponent) return;
