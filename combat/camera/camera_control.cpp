@@ -131,6 +131,8 @@ void CameraControl::LateUpdate() {
     if (Running()) {
         ReadClipAnimation();
         StepToggle();
+        // In third person the wheel zooms, so it does not change weapons as well.
+        _input->wheelForCamera = thirdPersonActive;
         StepFollow();
         if (thirdPersonActive)
             StepThirdPerson();

@@ -13,6 +13,7 @@
 #include "platform/kit/kit_player.h"
 #include "platform/kit/kit_visible_body.h"
 #include "platform/kit/kit_walker.h"
+#include "platform/kit/kit_weapons.h"
 #include "platform/physics.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -151,7 +152,8 @@ TEST_F(CameraControlTest, ThirdPersonBehindAWallPullsInShortOfItAndTheZoomStaysI
     EXPECT_LT(CameraPosition().z, wall + 1.0f) << "pulled in further than the wall asks";
     EXPECT_FLOAT_EQ(control->zoomDistance, control->maxZoom * 0.5f) << "the wall changes the distance, not the zoom";
 
-    // However far the wheel turns, the zoom stays within its limits.
+    // However far the wheel turns, the zoom stays within its limits; the gun stays in hand.
+    const Kit::KitWeapon* gun = player->Weapons()->CurrentWeapon();
     for (float notches : {1000.0f, -1000.0f, 3.0f}) {
         Input::FeedScroll(notches);
         Frames(1);
@@ -159,6 +161,7 @@ TEST_F(CameraControlTest, ThirdPersonBehindAWallPullsInShortOfItAndTheZoomStaysI
         EXPECT_LE(control->zoomDistance, control->maxZoom);
     }
     EXPECT_FLOAT_EQ(control->zoomDistance, control->maxZoom - 1.5f);
+    EXPECT_EQ(player->Weapons()->CurrentWeapon(), gun) << "the wheel zoomed and changed weapons too";
 }
 
 TEST_F(CameraControlTest, AHoldOrbitsATapSwitchesBackThroughTheZoomToTheHead) {
