@@ -95,6 +95,11 @@ void CameraControl::Start() {
                      maxZoom, maxZoom);
         minZoom = maxZoom;
     }
+    if (!(sphereSizeTpCol > 0)) {
+        // The view's test sphere needs a size; without one every frame would log the cast's refusal.
+        Log::Warning("CameraControl on '{}': sphereSizeTpCol {} is not positive; using 0.3", Name(), sphereSizeTpCol);
+        sphereSizeTpCol = 0.3f;
+    }
     if (!FindParts()) {
         Log::Error("CameraControl on '{}' finds no kit player above it; the camera stays where it is", Name());
         SetEnabled(false);

@@ -16,6 +16,7 @@
 #include "platform/kit/kit_weapons.h"
 #include "platform/physics.h"
 #include "platform/render/mesh_renderer.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,29 @@ TEST(CameraClampAngleTest, ReducesModulo360KeepingTheSignThenClamps) {
         SCOPED_TRACE(testing::Message() << c.angle << " in " << c.min << ".." << c.max);
         EXPECT_NEAR(CameraControl::ClampAngle(c.angle, c.min, c.max), c.expected, 1e-4f);
     }
+}
+
+TEST(CameraSettingsTest, BadSettingsAreWarnedAndReplacedAndACameraWithoutAPlayerStaysPut) {
+    World world;
+    LogCapture log;
+    GameObject* lone = GameObject::Create("Lone Camera");
+    lone->AddComponent<Camera>();
+    auto* stray = lone->AddComponent<CameraControl>();
+    GameObject* original = LoadTemplate("Kit/Player");
+    ASSERT_NE(original, nullptr);
+    GameObject* body = Instantiate(*original);
+    auto* control = body->GetComponentInChildren<CameraControl>(true);
+    ASSERT_NE(control, nullptr);
+    control->minZoom = 12;
+    control->sphereSizeTpCol = -1;
+    body->SetActive(true);
+    for (int i = 0; i < 3; ++i) world.Step(kFrame);
+
+    EXPECT_FALSE(stray->Enabled());
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Warnings().size(), 2u) << "once each, not every frame";
+    EXPECT_FLOAT_EQ(control->minZoom, control->maxZoom);
+    EXPECT_FLOAT_EQ(control->sphereSizeTpCol, 0.3f);
 }
 
 TEST_F(CameraControlTest, FirstPersonSitsAtTheHeadAndTheKitNoLongerBobsTheRig) {
