@@ -211,7 +211,15 @@ void CameraControl::StepFollow() {
         lerpSpeedAmt = MoveTowards(lerpSpeedAmt, BodyInPlace() ? camSmoothSpeed : 0.01f, Time::DeltaTime());
         smoothTime = lerpSpeedAmt;
     }
-    tempLerpPos = CameraMath::SmoothDamp(tempLerpPos, FollowPoint(), dampVel, smoothTime, Time::SmoothDeltaTime());
+    const Vec3 follow = FollowPoint();
+    tempLerpPos = CameraMath::SmoothDamp(tempLerpPos, follow, dampVel, smoothTime, Time::SmoothDeltaTime());
+    if (!thirdPersonActive) {
+        // In first person only the height eases (steps, landings): the body moves every
+        // frame, and trailing it would put the eyes behind the head, inside the torso.
+        tempLerpPos.x = follow.x;
+        tempLerpPos.z = follow.z;
+        dampVel.x = dampVel.z = 0;
+    }
     camPos = tempLerpPos;
     if (!thirdPersonActive) camPos += _player->Right() * dampOriginX + Math::Up * dampOriginY;
 }

@@ -122,17 +122,30 @@ TEST_F(CameraControlTest, FirstPersonSitsAtTheHeadAndTheKitNoLongerBobsTheRig) {
     EXPECT_FALSE(control->thirdPersonActive);
     EXPECT_LT(DistanceFromHead(), 0.01f);
     EXPECT_FALSE(look->viewBob) << "the camera bobs; a second bob on the rig would double it";
-    // Walking lags the view a little behind the head and bobs it, within limits.
+    // Walking bobs the view, within limits; the eyes never trail behind the head (into the torso).
     player->GetComponent<Kit::KitInput>()->SetScriptedMove(Vec2(0, 1));
     float lowest = 0;
     for (int i = 0; i < 60; ++i) {
         Frames(1);
-        EXPECT_LT(DistanceFromHead(), 0.5f);
+        EXPECT_LT(DistanceFromHead(), 0.01f);
         lowest = std::min(lowest, control->GetTransform().Forward().y);
     }
     EXPECT_LT(lowest, -0.001f) << "no bob while walking";
     EXPECT_GT(lowest, -0.05f) << "a bob of more than a few degrees";
     player->GetComponent<Kit::KitInput>()->SetScriptedMove(std::nullopt);
+
+    // A step up is eased: the eyes rise after the head, and catch up.
+    Box({0, 0.1f, 2}, {4, 0.2f, 2});
+    walker->Teleport({0, 0.02f, 0.5f});
+    Seconds(1);
+    player->GetComponent<Kit::KitInput>()->SetScriptedMove(Vec2(0, 1));
+    float trailed = 0;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        trailed = std::max(trailed, control->FollowPoint().y - CameraPosition().y);
+    }
+    player->GetComponent<Kit::KitInput>()->SetScriptedMove(std::nullopt);
+    EXPECT_GT(trailed, 0.02f) << "the step up was not smoothed";
     Seconds(1);
     EXPECT_LT(DistanceFromHead(), 0.01f) << "the view did not catch up with the head";
 }
