@@ -60,6 +60,7 @@ void GameItemButtonBase::ShowItem(const GameItem* item, int selectedNumber) {
     if (!LegacyDisplayMode || !item) return;
     // Shown as unlocked only once its unlock has been played.
     const bool shownUnlocked = item->IsUnlocked() && item->IsUnlockedAnimationShown();
+    if (_object.Get()) UI::Other::UIHelper::SetTextOnChildGameObject(_object.Get(), "Name", item->Name(), true);
     if (auto* image = _displayImage.Get()) {
         auto sprite = item->GetSpriteSelectionMenu();
         image->Sprite = sprite ? sprite : item->Sprite();
