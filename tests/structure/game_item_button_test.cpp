@@ -19,6 +19,7 @@
 #include "../support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 
@@ -104,6 +105,12 @@ protected:
         return button;
     }
     void SetCoins(int coins) { manager->Player()->SetCoins(coins); }
+    static void RunSql(const std::filesystem::path& file, const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
     Level* LevelNumber(int number) { return manager->Levels().GetItem(number); }
 
 private:
@@ -148,6 +155,26 @@ TEST_F(GameItemButtonTest, BuyingALevelAsksThenPaysUnlocksAndSavesIt) {
     EXPECT_EQ(manager->Player()->Coins(), 50);
     EXPECT_TRUE(LevelNumber(2)->IsUnlocked());
     EXPECT_FALSE(Active(*MakeButton(2), "Lock"));
+}
+
+// The store's file refuses the save the purchase makes; the purchase holds in
+// memory and the next save writes it.
+TEST_F(GameItemButtonTest, APurchaseThatFailsToSaveIsWrittenByTheNextSave) {
+    SetCoins(150);
+    LevelButton* button = MakeButton(2, false);
+    RunSql(PrefsFile(), "DROP TABLE prefs");
+    Click(*button);
+    ASSERT_NE(Showing(), nullptr);
+    Showing()->DoneOk();
+    Keelwork::Preferences::PreferencesFactory::SaveAndWait();
+    EXPECT_TRUE(LevelNumber(2)->IsUnlocked());
+    EXPECT_FALSE(Active(*button, "Lock"));
+    EXPECT_EQ(manager->Player()->Coins(), 50);
+
+    RunSql(PrefsFile(), "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+    Keelwork::Preferences::PreferencesFactory::SaveAndWait();
+    EXPECT_EQ(Disk()->GetInt("P0.L2.IsU", 0), 1);
+    EXPECT_EQ(Disk()->GetInt("P0.TotalCoins", -1), 50);
 }
 
 TEST_F(GameItemButtonTest, AnUnansweredOrRefusedPurchaseChangesNothing) {
