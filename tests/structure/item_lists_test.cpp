@@ -8,7 +8,15 @@
 #include "structure/levels/components/level_button.h"
 #include "structure/levels/object_model/level.h"
 
+#include "structure/generic_game_items/components/create_generic_game_item_buttons.h"
+#include "structure/generic_game_items/components/generic_game_item_button.h"
+#include "structure/generic_game_items/components/generic_game_item_manager.h"
+#include "structure/generic_game_items/components/unlock_generic_game_item_button.h"
+#include "structure/players/components/player_button.h"
+#include "structure/players/object_model/player.h"
+
 #include "core/game_objects/game_object_helper.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
 #include "item_fixture.h"
@@ -23,7 +31,13 @@ namespace {
 using Keelwork::GameObjects::GameObjectHelper;
 using Keelwork::GameStructure::GameItems::Components::AbstractClasses::GameItemButtonBase;
 using Keelwork::GameStructure::GameItems::ObjectModel::GameItemContext;
+using Keelwork::GameStructure::GameItems::ObjectModel::GameItem;
+using Keelwork::GameStructure::GenericGameItems::Components::CreateGenericGameItemButtons;
+using Keelwork::GameStructure::GenericGameItems::Components::GenericGameItemButton;
+using Keelwork::GameStructure::GenericGameItems::Components::GenericGameItemManager;
+using Keelwork::GameStructure::GenericGameItems::Components::UnlockGenericGameItemButton;
 using Keelwork::GameStructure::Levels::Components::CreateLevelButtons;
+using Keelwork::GameStructure::Players::Components::PlayerButton;
 using Keelwork::GameStructure::Levels::Components::CreateStarIcons;
 using Keelwork::GameStructure::Levels::Components::EnableBasedUponNumberOfStarsWon;
 using Keelwork::GameStructure::Levels::Components::LevelButton;
@@ -96,6 +110,45 @@ TEST_F(ItemListsTest, EachLevelGetsAButtonStandingForItWithTheListsSettings) {
         EXPECT_EQ(GameObjectHelper::GetChildNamedGameObject(copy, "Lock", true)->ActiveSelf(), !level->IsUnlocked());
     }
     EXPECT_EQ(manager->Levels().EnumeratorCurrent(), nullptr) << "the walk lets go of the last item";
+}
+
+// Generic items and players have their buttons too, reaching their own collections.
+TEST_F(ItemListsTest, GenericItemsAndPlayersHaveTheirButtons) {
+    Write("UI/ItemButton.json", R"({"name": "Item", "components": [{"type": "GenericGameItemButton"}],
+        "children": [{"name": "Name", "components": [{"type": "Text"}]}]})");
+    Engine::GameObject* holder = Engine::GameObject::Create("Items");
+    holder->SetActive(false);
+    auto* items = holder->AddComponent<GenericGameItemManager>();
+    items->AutoCreateItems = true;
+    items->NumberOfItems = 3;
+    items->UnlockMode = GameItem::UnlockModeType::Coins;
+    items->CoinsToUnlock = 40;
+    holder->SetActive(true);
+    auto* list = MakeOn<CreateGenericGameItemButtons>("List", "UI/ItemButton");
+    Step();
+    ASSERT_EQ(ChildNames(list->GetGameObject()), (std::vector<std::string>{"Item1", "Item2", "Item3"}));
+    EXPECT_EQ(list->GetGameObject().Children()[1]->GetComponent<GenericGameItemButton>()->GameItem(),
+              items->GenericGameItems().GetItem(2));
+
+    Engine::GameObject* object = Engine::GameObject::Create("Unlock");
+    object->SetActive(false);
+    object->AddComponent<Engine::Button>();
+    auto* unlock = object->AddComponent<UnlockGenericGameItemButton>();
+    unlock->UnlockMode = UnlockGenericGameItemButton::UnlockModeType::NextLocked;
+    unlock->ShowUnlockWindow = false;
+    object->SetActive(true);
+    manager->Player()->SetCoins(100);
+    Step();
+    object->GetComponent<Engine::Button>()->OnClick.Invoke();
+    EXPECT_EQ(manager->Player()->Coins(), 100 - items->GenericGameItems().GetItem(1)->ValueToUnlock());
+
+    Engine::GameObject* player = Engine::GameObject::Create("Player");
+    player->SetActive(false);
+    auto* playerButton = player->AddComponent<PlayerButton>();
+    playerButton->Context().SetContextMode(GameItemContext::ContextModeType::Selected);
+    player->SetActive(true);
+    Step();
+    EXPECT_EQ(playerButton->GameItem(), manager->Player());
 }
 
 TEST_F(ItemListsTest, ATemplateWithoutTheKindsButtonMakesNothingAndSaysSo) {
