@@ -128,6 +128,15 @@ TEST_F(PlayerStateDisplaysTest, AChangedLifeCountFlashesTheTargetForItsDelay) {
     EXPECT_TRUE(flash->ActiveSelf());
     Step(3);
     EXPECT_FALSE(flash->ActiveSelf());
+
+    // A change during the flash (a gain counts too) starts its time again.
+    ThePlayer().SetLives(1);
+    Step(4);
+    ThePlayer().SetLives(3);
+    Step(3);  // 0.7 s after the first change
+    EXPECT_TRUE(flash->ActiveSelf());
+    Step(3);
+    EXPECT_FALSE(flash->ActiveSelf());
 }
 
 TEST_F(PlayerStateDisplaysTest, TheHealthBarFillsToTheHealthAndTintsRoundTheColourWheel) {
