@@ -1,6 +1,7 @@
 #include "structure/players/components/show_health_image.h"
 
 #include "platform/engine/registry.h"
+#include "platform/log.h"
 #include "structure/players/components/selected_player.h"
 #include "structure/players/object_model/player.h"
 
@@ -19,6 +20,7 @@ void ShowHealthImage::Fields(Engine::FieldVisitor& v) {
 void ShowHealthImage::Awake() {
     RunOnMessage::Awake();
     _image = GetComponent<Engine::Image>();
+    if (!_image.Get()) Engine::Log::Warning("{}: ShowHealthImage finds no Image on its object; it shows nothing", Name());
     _fullColor = Display::ColorHSV(HealthTintFull);
     _emptyColor = Display::ColorHSV(HealthTintEmpty);
 }

@@ -3,6 +3,7 @@
 // item's own Sprite when it has none of that kind) on a UI image or a
 // world sprite on the same object.
 
+#include "platform/log.h"
 #include "platform/ui/assets.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/sprite_renderer.h"
@@ -30,6 +31,9 @@ public:
     void Awake() override {
         Runnable::Awake();
         _component = this->template GetComponent<TComponent>();
+        if (!_component.Get())
+            Engine::Log::Warning("{}: {} finds no {} on its object; it shows nothing", this->GetGameObject().Name(),
+                                 this->TypeName(), TComponent::StaticTypeName());
     }
     void RunMethod(bool /*isStart*/) override {
         const ObjectModel::GameItem* item = this->GameItem();
