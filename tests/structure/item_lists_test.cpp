@@ -181,7 +181,7 @@ TEST_F(ItemListsTest, EachStarOfTheLevelShowsWhetherItIsWonAndFollowsNewStars) {
     EXPECT_FALSE(Shown(icons[1], "NotWon"));
 }
 
-TEST_F(ItemListsTest, AStarCountOutOfRangeIsLoggedAndClamped) {
+TEST_F(ItemListsTest, AStarCountOutOfRangeOrATemplateWithoutItsSwitchIsLogged) {
     LogCapture log;
     auto* stars = MakeOn<CreateStarIcons>("Stars", "UI/Star", [](CreateStarIcons& c) {
         c.UseLevelStarCount = false;
@@ -196,6 +196,10 @@ TEST_F(ItemListsTest, AStarCountOutOfRangeIsLoggedAndClamped) {
     });
     Step();
     EXPECT_TRUE(none->GetGameObject().Children().empty());
+    Write("UI/PlainStar.json", R"({"name": "PlainStar"})");
+    MakeOn<CreateStarIcons>("Plain", "UI/PlainStar");
+    Step();
+    EXPECT_TRUE(log.HasWarning({"Plain", "EnableBasedUponNumberOfStarsWon"}));
 }
 
 }  // namespace

@@ -47,7 +47,12 @@ void CreateStarIcons::Start() {
     for (int star = 1; star <= count; ++star) {
         Engine::GameObject* copy = Engine::Instantiate(*prefab, &GetGameObject(), false);
         if (!copy) continue;
-        if (auto* won = copy->GetComponentInChildren<EnableBasedUponNumberOfStarsWon>(true)) won->Star = star;
+        // Numbered before its first update, so its first look is already right.
+        if (auto* won = copy->GetComponentInChildren<EnableBasedUponNumberOfStarsWon>(true))
+            won->Star = star;
+        else if (star == 1)
+            Engine::Log::Warning("CreateStarIcons on '{}': the star icon {} has no EnableBasedUponNumberOfStarsWon; its "
+                                 "copies always show", Name(), prefab->Name());
         copy->SetActive(true);
     }
 }
