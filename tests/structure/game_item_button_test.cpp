@@ -134,6 +134,15 @@ TEST_F(GameItemButtonTest, ALockedLevelShowsItsLockAndPriceAndAnUnlockedOneItsSt
     EXPECT_EQ(second->ValueToUnlockAmount()->GetText(), "x100");
 }
 
+TEST_F(GameItemButtonTest, ThePriceSaysFromTheStartWhetherThePlayerCanPayItAndFollowsTheCoins) {
+    SetCoins(150);
+    LevelButton* button = MakeButton(2);
+    EXPECT_EQ(button->ValueToUnlockAmount()->Color, button->CoinColorCanUnlock);
+    SetCoins(40);
+    Step();
+    EXPECT_EQ(button->ValueToUnlockAmount()->Color, button->CoinColorCantUnlock);
+}
+
 TEST_F(GameItemButtonTest, BuyingALevelAsksThenPaysUnlocksAndSavesIt) {
     SetCoins(150);
     LevelButton* button = MakeButton(2);
