@@ -243,6 +243,23 @@ TEST_F(GameItemButtonTest, TheUnlockButtonBuysTheNextLevelAndRecordsIt) {
     EXPECT_EQ(std::get<std::int64_t>(event.Parameters.at("timesplayed")), manager->TimesGamePlayed);
 }
 
+// Paid for on a screen that shows none of the levels, the level is still
+// unlocked, and its button plays the unlock when it first shows.
+TEST_F(GameItemButtonTest, ALevelBoughtWhereNoButtonShowsItIsUnlockedAndPlayedLater) {
+    SetCoins(250);
+    UnlockLevelButton* unlock = MakeUnlockButton(UnlockLevelButton::UnlockModeType::NextLocked);
+    Click(*unlock);
+    ASSERT_NE(Showing(), nullptr);
+    Showing()->DoneOk();
+    EXPECT_EQ(manager->Player()->Coins(), 150);
+    EXPECT_TRUE(LevelNumber(2)->IsUnlocked());
+    EXPECT_FALSE(LevelNumber(2)->IsUnlockedAnimationShown());
+    EXPECT_EQ(Disk()->GetInt("P0.L2.IsU", 0), 1);
+    LevelButton* button = MakeButton(2);
+    EXPECT_TRUE(LevelNumber(2)->IsUnlockedAnimationShown());
+    EXPECT_FALSE(Active(*button, "Lock"));
+}
+
 TEST_F(GameItemButtonTest, ADrawWithNothingToBuySaysSoAndTakesNothing) {
     SetCoins(40);
     UnlockLevelButton* unlock = MakeUnlockButton(UnlockLevelButton::UnlockModeType::RandomLocked);

@@ -6,7 +6,8 @@
 // buy says so and takes nothing; a draw that lands on an owned item costs
 // its price and counts as failed, and after MaxFailedUnlocks failed draws in
 // a row only locked items are drawn. A new item is announced through the
-// manager's Unlocked notification (its item buttons unlock and save it) and
+// manager's Unlocked notification (its item buttons unlock and save it; with
+// none on the screen the button unlocks it, for a button to play later) and
 // recorded as the analytics event "<kind>.Unlock".
 
 #include "structure/game_items/components/abstract_classes/game_item_context_base_runnable.h"
