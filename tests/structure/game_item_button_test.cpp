@@ -273,6 +273,35 @@ TEST_F(GameItemButtonTest, ADrawWithNothingToBuySaysSoAndTakesNothing) {
     EXPECT_FALSE(LevelNumber(2)->IsUnlocked());
 }
 
+// A button for one given level may still be pressed with DisableIfCanNotUnlock
+// off; a level the player owns or cannot pay for is then not bought.
+TEST_F(GameItemButtonTest, AGivenLevelThatIsOwnedOrTooDearIsNotBought) {
+    struct Case {
+        int level;
+        int coins;
+    };
+    for (const Case c : {Case{2, 40}, Case{1, 250}}) {
+        StartGame();
+        SetCoins(c.coins);
+        Engine::GameObject* object = Engine::GameObject::Create("Unlock");
+        object->SetActive(false);
+        object->AddComponent<Engine::Button>();
+        auto* unlock = object->AddComponent<UnlockLevelButton>();
+        unlock->UnlockMode = UnlockLevelButton::UnlockModeType::ByNumber;
+        unlock->Context().SetNumber(c.level);
+        unlock->DisableIfCanNotUnlock = false;
+        object->SetActive(true);
+        Step();
+        Click(*unlock);
+        ASSERT_NE(Showing(), nullptr) << c.level;
+        EXPECT_EQ(ShownText(*Showing()), LocaliseText::Get("Level.Unlock.NotEnoughCoins").value_or("?"));
+        Showing()->DoneOk();
+        EXPECT_EQ(Showing(), nullptr);
+        EXPECT_EQ(manager->Player()->Coins(), c.coins) << c.level;
+        EXPECT_EQ(LevelNumber(2)->IsUnlocked(), false);
+    }
+}
+
 TEST_F(GameItemButtonTest, ARandomDrawOfAnOwnedLevelCostsItsPriceAndCountsAsFailed) {
     for (int number : {2, 3}) {
         LevelNumber(number)->SetIsUnlocked(true);
