@@ -82,6 +82,7 @@ protected:
         auto* ai = root->AddComponent<AI>();
         ai->factionNum = 2;
         ai->huntPlayer = hunt;
+        ai->useMecanim = true;  // as the templates: the body poser reads the parameters
         ai->shootRange = 1.8f;
         ai->shootAngle = 30;
         ai->runSpeed = 4;
