@@ -468,13 +468,13 @@ bool AI::PlayerBehind() const {
 
 bool AI::SightBlockedBy(const std::vector<RaycastHit>& hits) const {
     const Transform& self = GetTransform();
-    const Transform& aim = target->GetTransform();
+    const Transform* aim = target ? &target->GetTransform() : nullptr;
     // A friend the player has not hurt does not look through the player.
     const bool spareThePlayer = factionNum == 1 && !playerAttacked && _walker;
     for (const RaycastHit& hit : hits) {
         if (spareThePlayer && (hit.collider == _walker->Capsule() || hit.collider == _walker->LeanCollider())) return true;
         const Transform& struck = hit.gameObject->GetTransform();
-        if (struck.IsChildOf(aim)) return false;
+        if (aim && struck.IsChildOf(*aim)) return false;
         if (struck.IsChildOf(self)) continue;
         return true;
     }

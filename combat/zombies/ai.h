@@ -153,6 +153,9 @@ public:
 
     // The point aimed at: the target's position + its up × targetEyeHeight.
     Engine::Vec3 TargetPoint() const;
+    // Whether hits along a sight line (nearest first) hide the target: the
+    // zombie's own parts do not, the target's end the line.
+    bool SightBlockedBy(const std::vector<Engine::RaycastHit>& hits) const;
     Engine::GameObject* PlayerBody() const;
     // The clip player of the model in clip mode, else none.
     Engine::Animation* Clips() const { return _clips; }
@@ -178,7 +181,6 @@ private:
     void FindPlayer();
     void TargetPlayer();
     bool HearsPlayer(float distance);
-    bool SightBlockedBy(const std::vector<Engine::RaycastHit>& hits) const;
     bool PlayerBehind() const;
     bool StepWatch();
     void MoveWatch();

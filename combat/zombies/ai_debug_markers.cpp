@@ -44,11 +44,18 @@ void AiDebugMarkers::OnGUI() {
     const Color saved = GUI::Color();
     Ring(*camera, at.Position(), 0.2f, kYellow);
     Ring(*camera, eye, 0.2f, kRed);
-    Line(*camera, eye, seen, Physics::Linecast(eye, seen, AI::SearchMask) ? kRed : kGreen);
+    Line(*camera, eye, seen, SightLineBlocked(eye, seen) ? kRed : kGreen);
     if (_ai->target) Line(*camera, eye, _ai->TargetPoint(), kYellow);
     Ring(*camera, eye + at.Forward() * 0.6f, 0.2f, kGreen);
     Caption(*camera);
     GUI::SetColor(saved);
+}
+
+// Something other than the target stands between the eye and the point.
+bool AiDebugMarkers::SightLineBlocked(Vec3 eye, Vec3 seen) const {
+    const Vec3 line = seen - eye;
+    const float length = glm::length(line);
+    return length > 1e-4f && _ai->SightBlockedBy(Physics::RaycastAll(eye, line / length, length, AI::SearchMask));
 }
 
 // GUI coordinates of a world point in front of the camera.

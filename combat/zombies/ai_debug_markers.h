@@ -4,8 +4,8 @@
 // (at enabling, or through the "ShowDebugGizmos" call), so an NPC without
 // markers spends nothing on them. Through the main camera it draws: a yellow
 // ring of 0.2 m at the NPC's origin, a red one at its eye, the line from the
-// eye to the last place the target was seen (red when something stands in
-// between, green when clear), a yellow line to the target, a green ring
+// eye to the last place the target was seen (red when something other than
+// the target stands in between, green when clear), a yellow line to the target, a green ring
 // 0.6 m ahead at eye height, and the NPC's name with its hit points.
 
 #include "platform/engine/component.h"
@@ -27,6 +27,7 @@ public:
     void OnGUI() override;
 
 private:
+    bool SightLineBlocked(Engine::Vec3 eye, Engine::Vec3 seen) const;
     std::optional<Engine::Vec2> Project(const Engine::Camera& camera, Engine::Vec3 world) const;
     void Line(const Engine::Camera& camera, Engine::Vec3 from, Engine::Vec3 to, const Engine::Color& color) const;
     void Ring(const Engine::Camera& camera, Engine::Vec3 centre, float radius, const Engine::Color& color) const;
