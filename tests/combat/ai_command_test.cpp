@@ -1,7 +1,9 @@
 // A friendly NPC the player uses: it follows, or stays, with its voice
-// lines, and pestering it gets the joke.
+// lines, and pestering it gets the joke; an ordered move takes an NPC off
+// its route to stand watch at a point.
 
 #include "platform/audio/audio_system.h"
+#include "platform/kit/kit_waypoint_group.h"
 #include "zombie_fixture.h"
 
 using namespace ZombieTest;
@@ -97,6 +99,33 @@ TEST_F(AiCommandTest, ManyQuickUsesPlayTheJokeWhichNoLineInterrupts) {
     Run(kFrame);
     EXPECT_NE(npc->followPlayer, following);
     EXPECT_FALSE(Says(following ? "stay" : "follow"));
+}
+
+TEST_F(AiCommandTest, AnOrderedMoveTakesAPatrollerOffItsRouteToStandWatchAtThePoint) {
+    GameObject* group = GameObject::Create("Route");
+    for (Vec3 at : {Vec3(-8, 0, 8), Vec3(8, 0, 8)}) {
+        GameObject* waypoint = GameObject::Create("Waypoint");
+        waypoint->SetParent(group, false);
+        waypoint->GetTransform().SetLocalPosition(at);
+    }
+    auto* route = group->AddComponent<Kit::KitWaypointGroup>();
+    AI* patroller = MakeZombie({0, 0, 8}, false);
+    patroller->GetGameObject().SetActive(false);
+    patroller->waypointGroup = route;
+    patroller->GetGameObject().SetActive(true);
+    patroller->ChangeFaction(1);
+    Run(2);
+    ASSERT_TRUE(patroller->IsRoutineRunning("Patrol"));
+
+    const Vec3 ordered{4, 0, -4};
+    patroller->GoToPosition(ordered, true);
+    Run(5);
+    auto from = [&] { return glm::length(patroller->GetTransform().Position() - ordered); };
+    EXPECT_LT(from(), patroller->pickNextDestDist);
+    EXPECT_FALSE(patroller->IsRoutineRunning("Patrol"));
+    EXPECT_TRUE(patroller->IsRoutineRunning("StandWatch"));
+    Run(3);
+    EXPECT_LT(from(), patroller->pickNextDestDist) << "it holds the point";
 }
 
 }  // namespace
