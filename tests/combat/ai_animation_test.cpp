@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/kit/kit_input.h"
 #include "platform/kit/kit_walker.h"
+#include "platform/render/particles.h"
 #include "zombie_fixture.h"
 
 using namespace ZombieTest;
@@ -115,6 +116,30 @@ TEST_F(AiAnimationTest, AHurtZombieWatchesTheLeanRoundTheCornerThenTheBodyAgain)
     Input::FeedKeyEvent(KeyCode::E, false);
     Run(1);
     EXPECT_EQ(zombie->target.Get(), &body);
+}
+
+TEST_F(AiAnimationTest, ATemplateZombieSpraysAShortSplashWhereItDies) {
+    for (const char* model : {"Zombies/enemy1", "Zombies/enemy2"}) {
+        SCOPED_TRACE(model);
+        GameObject* original = LoadTemplate(model);
+        ASSERT_NE(original, nullptr);
+        GameObject* zombie = Instantiate(*original, Vec3(0, 0, 3), Quat(1, 0, 0, 0));
+        zombie->SetActive(true);
+        Run(0.5f);
+        auto sprays = [] {
+            int alive = 0;
+            for (ParticleSystem* spray : FindObjectsOfType<ParticleSystem>()) alive += spray->ParticleCount() > 0;
+            return alive;
+        };
+        EXPECT_EQ(sprays(), 0);
+        zombie->GetTransform().Find("Head")->GetGameObject().GetComponent<LocationDamage>()->ApplyDamage(
+            500, {0, 0, 1}, {0, 1.6f, -5}, &player->GetTransform(), true, false);
+        Run(0.2f);
+        EXPECT_EQ(sprays(), 1);
+        Run(1.5f);
+        EXPECT_EQ(sprays(), 0) << "the splash is gone";
+        Destroy(zombie);
+    }
 }
 
 }  // namespace
