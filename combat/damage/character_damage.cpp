@@ -82,6 +82,7 @@ void CharacterDamage::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos
     explosionCheck = isExplosion;
     if (AIComponent) AIComponent->attackedTime = Time::Now();
     if (!Dead()) return;
+    if (AIComponent) AIComponent->StopVoice();
     if (isPlayer && Random::Value() <= sloMoDeathChance) StartBulletTime(sloMoDeathTime);
     if (bodies.size() <= 1) {
         Die();

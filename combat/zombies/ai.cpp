@@ -693,7 +693,7 @@ Routine AI::Shoot() {
     }
     co_await Wait::Seconds(delayShootTime);
     if (_attack) _attack->Fire();
-    if (cancelAttackTaunt && _vocalFx) _vocalFx->Stop();
+    if (cancelAttackTaunt) StopVoice();
     attackTime = Now() + 2;
     // The clip plays out before the pause; the animator's graph times its own.
     const float pause = useMecanim ? Random::Range(shotDuration, shotDuration + 0.75f)

@@ -147,6 +147,9 @@ public:
     // Next waypoint of a back-and-forth route, from the 0-based number of the current one.
     int PickNextWaypoint(int curWaypointNumber, int count);
 
+    // Silences the voice (a taunt or cry cut short by the attack or by death).
+    void StopVoice();
+
     // Started by CharacterDamage: a hit that leaves the zombie alive, and the fall.
     Engine::Routine NPCHit();
     Engine::Routine Dying();

@@ -49,6 +49,10 @@ bool AI::PlayAlert() {
     return true;
 }
 
+void AI::StopVoice() {
+    if (_vocalFx) _vocalFx->Stop();
+}
+
 // One of two lines at even odds, or the one that is set.
 void AI::PlayLine(const AudioClipRef& first, const AudioClipRef& second) {
     const AudioClipRef& line = (Random::Value() > 0.5f && first) || !second ? first : second;

@@ -3,6 +3,7 @@
 // one body, into its dead replacement.
 
 #include "platform/animation/animation.h"
+#include "platform/audio/audio_system.h"
 #include "platform/kit/kit_arrow.h"
 #include "platform/kit/kit_npc_spawner.h"
 #include "platform/kit/kit_weapon_pickup.h"
@@ -130,6 +131,23 @@ TEST_F(DamageTest, TheDeadFallAsARagdollLeaveEveryListAndAreRemovedAfterTheirSta
     EXPECT_TRUE(zombie->GetComponent<Kit::KitRemoveBody>()->Enabled());
     Run(4);
     EXPECT_FALSE(corpse) << "removed after its stay time";
+}
+
+TEST_F(DamageTest, DeathCutsTheZombiesCryShort) {
+    auto cry = std::make_shared<AudioClip>("cry", 1, 1000, std::vector<std::int16_t>(5000));  // five seconds
+    auto crying = [&] {
+        for (const AudioVoice& voice : AudioSystem::Current().Voices())
+            if (voice.Clip == cry) return true;
+        return false;
+    };
+    zombie->alertSnds = {cry};
+    zombie->huntPlayer = true;
+    zombie->SpawnNPC();
+    Run(1.5f);
+    ASSERT_TRUE(crying()) << "it cries out as it engages";
+    Shoot("Torso", 500);
+    Run(kFrame);
+    EXPECT_FALSE(crying());
 }
 
 TEST_F(DamageTest, TheLivingStopCollidingWithTheDeadTheyTouch) {
