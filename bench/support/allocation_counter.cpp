@@ -1,4 +1,4 @@
-#include "allocation_counter.h"
+#include "allocation_count.h"
 
 #include <atomic>
 #include <cstdlib>

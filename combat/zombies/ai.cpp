@@ -43,6 +43,17 @@ double Now() { return Time::Now(); }
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
+// One buffer for every zombie's sight cast, read only within the pass, with
+// room for a crowd: a look costs no allocation.
+std::vector<RaycastHit>& SightHits() {
+    static std::vector<RaycastHit> hits = [] {
+        std::vector<RaycastHit> made;
+        made.reserve(64);
+        return made;
+    }();
+    return hits;
+}
+
 }  // namespace
 
 void AI::Fields(FieldVisitor& v) {
@@ -412,9 +423,13 @@ void AI::CanSeeTarget() {
     playerIsBehind = false;
     // A body is looked for with some width, the head round a corner with less, an NPC along a line.
     const float radius = _agent ? _agent->Radius : 0.3f;
-    auto hits = TargetIsPlayer() ? Physics::SphereCastAll(eye, radius * 0.35f, direction, targetDistance, SearchMask)
-                : TargetIsLean() ? Physics::SphereCastAll(eye, radius * 0.1f, direction, targetDistance, SearchMask)
-                                 : Physics::RaycastAll(eye, direction, targetDistance, SearchMask);
+    std::vector<RaycastHit>& hits = SightHits();
+    if (TargetIsPlayer())
+        Physics::SphereCastAll(eye, radius * 0.35f, direction, hits, targetDistance, SearchMask);
+    else if (TargetIsLean())
+        Physics::SphereCastAll(eye, radius * 0.1f, direction, hits, targetDistance, SearchMask);
+    else
+        Physics::RaycastAll(eye, direction, hits, targetDistance, SearchMask);
     sightBlocked = SightBlockedBy(hits);
     targetVisible = !sightBlocked;
     if (!sightBlocked) pursueTarget = TargetIsLean();

@@ -45,8 +45,8 @@ RaycastHit ToHit(const Found& found, float length) {
 
 // Keeps each collider's nearest hit and orders them nearest first (enabling
 // order breaks ties, so the answer never depends on Bullet's traversal).
-std::vector<RaycastHit> NearestFirst(const std::vector<Found>& found, float length) {
-    std::vector<RaycastHit> hits;
+void NearestFirst(const std::vector<Found>& found, float length, std::vector<RaycastHit>& hits) {
+    hits.clear();
     for (const Found& f : found) {
         RaycastHit hit = ToHit(f, length);
         auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == hit.collider; });
@@ -60,7 +60,19 @@ std::vector<RaycastHit> NearestFirst(const std::vector<Found>& found, float leng
         if (a.distance != b.distance) return a.distance < b.distance;
         return PhysicsAccess::Serial(*a.collider) < PhysicsAccess::Serial(*b.collider);
     });
-    return hits;
+}
+
+// What a query's callback finds goes into this one buffer, kept for the next
+// query, so casts made every frame allocate nothing (room for a crowd from
+// the start; it grows only for a larger one).
+std::vector<Found>& FoundBuffer() {
+    thread_local std::vector<Found> found = [] {
+        std::vector<Found> made;
+        made.reserve(64);
+        return made;
+    }();
+    found.clear();
+    return found;
 }
 
 btVector3 WorldNormal(const btVector3& normal, const btCollisionObject* object, bool inWorldSpace) {
@@ -68,8 +80,8 @@ btVector3 WorldNormal(const btVector3& normal, const btCollisionObject* object, 
 }
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
-    RayCollector(const QueryFilter& f, const btVector3& from, const btVector3& to, bool all)
-        : filter(f), rayFrom(from), rayTo(to), keepAll(all) {}
+    RayCollector(const QueryFilter& f, const btVector3& from, const btVector3& to, bool all, std::vector<Found>& into)
+        : filter(f), rayFrom(from), rayTo(to), keepAll(all), found(into) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(ObjectOf(proxy)); }
 
@@ -93,11 +105,11 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     const QueryFilter& filter;
     btVector3 rayFrom, rayTo;
     bool keepAll;
-    std::vector<Found> found;
+    std::vector<Found>& found;
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-    SweepCollector(const QueryFilter& f, bool all) : filter(f), keepAll(all) {}
+    SweepCollector(const QueryFilter& f, bool all, std::vector<Found>& into) : filter(f), keepAll(all), found(into) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(ObjectOf(proxy)); }
 
@@ -119,7 +131,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 
     const QueryFilter& filter;
     bool keepAll;
-    std::vector<Found> found;
+    std::vector<Found>& found;
 };
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
@@ -144,14 +156,14 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
-std::vector<Found> Sweep(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
-                         const QueryFilter& filter, bool all) {
+const std::vector<Found>& Sweep(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
+                                const QueryFilter& filter, bool all) {
     btSphereShape sphere(radius);
-    SweepCollector collector(filter, all);
+    SweepCollector collector(filter, all, FoundBuffer());
     btTransform start(btQuaternion::getIdentity(), ToBt(from));
     btTransform end(btQuaternion::getIdentity(), ToBt(to));
     world.convexSweepTest(&sphere, start, end, collector);
-    return std::move(collector.found);
+    return collector.found;
 }
 
 // The slab test of a ray against a box in the box's own space: the entry
@@ -223,11 +235,12 @@ struct RayVisitor : btBroadphaseRayCallback {
     RayCollector& collector;
 };
 
-std::vector<Found> CastRay(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter, bool all) {
-    RayCollector collector(filter, ToBt(from), ToBt(to), all);
+const std::vector<Found>& CastRay(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter,
+                                  bool all) {
+    RayCollector collector(filter, ToBt(from), ToBt(to), all, FoundBuffer());
     RayVisitor visitor(collector);
     world.getBroadphase()->rayTest(collector.rayFrom, collector.rayTo, visitor);
-    return std::move(collector.found);
+    return collector.found;
 }
 
 std::optional<RaycastHit> First(const std::vector<Found>& found, float length) {
@@ -249,8 +262,9 @@ std::optional<RaycastHit> RayFirst(btCollisionWorld& world, const Vec3& from, co
     return First(CastRay(world, from, to, filter, false), glm::length(to - from));
 }
 
-std::vector<RaycastHit> RayAll(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter) {
-    return NearestFirst(CastRay(world, from, to, filter, true), glm::length(to - from));
+void RayAll(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter,
+            std::vector<RaycastHit>& hits) {
+    NearestFirst(CastRay(world, from, to, filter, true), glm::length(to - from), hits);
 }
 
 std::optional<RaycastHit> SweepFirst(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
@@ -258,9 +272,9 @@ std::optional<RaycastHit> SweepFirst(btCollisionWorld& world, float radius, cons
     return First(Sweep(world, radius, from, to, filter, false), glm::length(to - from));
 }
 
-std::vector<RaycastHit> SweepAll(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
-                                 const QueryFilter& filter) {
-    return NearestFirst(Sweep(world, radius, from, to, filter, true), glm::length(to - from));
+void SweepAll(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to, const QueryFilter& filter,
+              std::vector<RaycastHit>& hits) {
+    NearestFirst(Sweep(world, radius, from, to, filter, true), glm::length(to - from), hits);
 }
 
 std::vector<Collider*> Overlap(btCollisionWorld& world, const Vec3& center, float radius, const QueryFilter& filter) {
