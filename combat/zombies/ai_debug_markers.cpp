@@ -52,10 +52,12 @@ void AiDebugMarkers::OnGUI() {
 }
 
 // Something other than the target stands between the eye and the point.
-bool AiDebugMarkers::SightLineBlocked(Vec3 eye, Vec3 seen) const {
+bool AiDebugMarkers::SightLineBlocked(Vec3 eye, Vec3 seen) {
     const Vec3 line = seen - eye;
     const float length = glm::length(line);
-    return length > 1e-4f && _ai->SightBlockedBy(Physics::RaycastAll(eye, line / length, length, AI::SearchMask));
+    if (length <= 1e-4f) return false;
+    Physics::RaycastAll(eye, line / length, _hits, length, AI::SearchMask);
+    return _ai->SightBlockedBy(_hits);
 }
 
 // GUI coordinates of a world point in front of the camera.

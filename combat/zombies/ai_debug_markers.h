@@ -10,9 +10,11 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/physics/physics_queries.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Engine {
 class Camera;
@@ -27,7 +29,7 @@ public:
     void OnGUI() override;
 
 private:
-    bool SightLineBlocked(Engine::Vec3 eye, Engine::Vec3 seen) const;
+    bool SightLineBlocked(Engine::Vec3 eye, Engine::Vec3 seen);
     std::optional<Engine::Vec2> Project(const Engine::Camera& camera, Engine::Vec3 world) const;
     void Line(const Engine::Camera& camera, Engine::Vec3 from, Engine::Vec3 to, const Engine::Color& color) const;
     void Ring(const Engine::Camera& camera, Engine::Vec3 centre, float radius, const Engine::Color& color) const;
@@ -36,4 +38,5 @@ private:
 
     AI* _ai = nullptr;
     std::shared_ptr<Engine::Texture2D> _white;
+    std::vector<Engine::RaycastHit> _hits;  // kept between frames
 };
