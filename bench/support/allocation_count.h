@@ -1,7 +1,7 @@
 #pragma once
-// The number of heap allocations (global operator new) the program has made
-// so far; allocation_counter.cpp counts them. Benchmarks and the tests of
-// steady frames compare it before and after.
+// The program's heap allocations so far (every global operator new), for a
+// benchmark or a test that checks a steady frame makes none. Linking
+// allocation_counter.cpp into a program installs the counting operator new.
 
 #include <cstdint>
 
