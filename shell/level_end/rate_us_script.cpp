@@ -22,6 +22,7 @@ void RateUsScript::Fields(Engine::FieldVisitor& v) {
 }
 
 void RateUsScript::Operations(Engine::OperationList& operations) {
+    operations.Add("ShowRateUsPanel", [this] { ShowRateUsPanel(); });
     operations.Add("RateOneStar", [this] { RateOneStar(); });
     operations.Add("RateTwoStars", [this] { RateTwoStars(); });
     operations.Add("RateThreeStars", [this] { RateThreeStars(); });
@@ -43,6 +44,17 @@ void RateUsScript::Start() {
     }
     HidePanel();
     Engine::Log::Info("Rate Us Count {}", PreferencesFactory::GetInt("RateUs"));
+    HideStars();
+}
+
+void RateUsScript::ShowRateUsPanel() {
+    CancelInvoke();  // a close still pending from the last rating would shut the new showing
+    HideStars();
+    GameObjectHelper::SafeSetActive(ThanksText.Get(), false);
+    GameObjectHelper::SafeSetActive(RateUsPanel.Get(), true);
+}
+
+void RateUsScript::HideStars() {
     for (Engine::GameObject* star : Stars()) GameObjectHelper::SafeSetActive(star, false);
 }
 
