@@ -88,6 +88,7 @@ constexpr const char* kDieAndRetry =
     "player\n"
     "dialogs\n"
     "label Lost\n"
+    "label ZombieGotLabel\n"
     "host calls\n"
     "click GameOverScreen/Dialog/Panel/Retry\n"
     "frames 12\n"
@@ -163,7 +164,7 @@ TEST_F(PlayerJourneyTest, ANewPlayersFirstDaysAreKeptFromOneStartToTheNext) {
         // Bitten to death: the lost screen offers a retry, not the next level.
         "player health 0.0\n",
         "dialog GameOverScreen buttons 重试 | 主菜单\n",
-        "任务失败\n",
+        "任务失败\n你被僵尸吃掉了\n",
         "level IsLevelStarted 1\nlevel IsLevelFinished 0\n", "level CheckpointsReached 0\n",
         // The route walked to its end wins the level, with the coins picked up on the way.
         "level CheckpointsReached 2\n",
