@@ -50,12 +50,16 @@ constexpr const char* kIntoLevel1 =
     "frames 12\n"
     "expect-scene ThemeMenu\n"
     "ui\n"
-    "click Canvas/Theme1\n"
+    "click Canvas/Carousel/Content/Theme1\n"
     "frames 12\n"
     "expect-scene Menu1\n"
-    "ui\n"
-    "click Canvas/Level1\n"
+    "label Canvas/Carousel/Content/Level2/Lock\n"
+    "click Canvas/Carousel/Content/Level2\n"
     "frames 12\n"
+    "dialogs\n"
+    "answer GeneralMessage Ok\n"
+    "click Canvas/Carousel/Content/Level1\n"
+    "frames 5\n"
     "expect-scene LoadingScene\n"
     "frames 25\n"
     "expect-scene Level1\n"
@@ -118,17 +122,22 @@ constexpr const char* kWinAlongTheRoute =
     "label HeadShotsResult\n"
     "host calls\n";
 
-// From the level end back to the menus, where level 2 is open now, and the
-// rate-us panel a played level brings: five stars, and it closes itself.
-constexpr const char* kBackToTheMenusAndRate =
+// From the level end back to the level menu, where level 2 is open now; out
+// of level 2 through the pause window to the main menu, and the rate-us
+// panel a played level brings: five stars, and it closes itself.
+constexpr const char* kLevelTwoThenRate =
     "click GameOverScreen/Dialog/Panel/Menu\n"
     "frames 30\n"
     "expect-scene Menu1\n"
-    "ui\n"
-    "click Canvas/Back\n"
+    "click Canvas/Carousel/Content/Level2\n"
+    "frames 5\n"
+    "expect-scene LoadingScene\n"
+    "frames 25\n"
+    "expect-scene Level2\n"
+    "level\n"
+    "click LevelHud/Pause\n"
     "frames 12\n"
-    "expect-scene ThemeMenu\n"
-    "click Canvas/Back\n"
+    "click PauseWindow/Dialog/Panel/ExitLevel\n"
     "frames 12\n"
     "expect-scene MainMenu\n"
     "label Canvas/Coins\n"
@@ -144,7 +153,7 @@ constexpr const char* kBackToTheMenusAndRate =
 
 TEST_F(PlayerJourneyTest, ANewPlayersFirstDaysAreKeptFromOneStartToTheNext) {
     Run first = Start(std::string(kIntoLevel1) + kPauseAndSettings + kDieAndRetry + kWinAlongTheRoute +
-                      kBackToTheMenusAndRate);
+                      kLevelTwoThenRate);
     ASSERT_EQ(first.exitCode, 0) << first.err << first.out;
     const std::string& out = first.out;
     ExpectInOrder(out, {
@@ -152,9 +161,10 @@ TEST_F(PlayerJourneyTest, ANewPlayersFirstDaysAreKeptFromOneStartToTheNext) {
         "金币：0\n",
         "ui\tCanvas/Panel/Play\t1\t开始游戏\nui\tCanvas/Panel/Gun\t1\t选择武器\nui\tCanvas/Panel/Store\t1\t商店\n"
         "ui\tCanvas/Panel/Quit\t1\t退出\nui\t",
-        // Only the first theme and its first level are open.
-        "ui\tCanvas/Theme1\t1\t废弃都市\nui\tCanvas/Theme2\t0\t死亡工厂\n",
-        "ui\tCanvas/Level1\t1\t1\nui\tCanvas/Level2\t0\t2\n",
+        // The themes; level 2 is locked, and coins cannot open it yet.
+        "ui\tCanvas/Carousel/Content/Theme1\t1\t废弃都市\n",
+        "未解锁\n",
+        "dialog GeneralMessage title 解锁关卡\n",
         // The first checkpoint, then the pause window stops the level.
         "level CheckpointsReached 1\n",
         "level IsLevelPaused 1\n", "level TimeScale 0\n",
@@ -171,23 +181,23 @@ TEST_F(PlayerJourneyTest, ANewPlayersFirstDaysAreKeptFromOneStartToTheNext) {
         "level IsLevelFinished 1\n",
         "dialog GameOverScreen buttons 下一关 | 主菜单\n",
         "任务完成\n10\n0\n",
-        // Back in the level menu level 2 is open; the main menu shows the coins and the rate button.
-        "ui\tCanvas/Level1\t1\t1\nui\tCanvas/Level2\t1\t2\nui\tCanvas/Level3\t0\t3\n",
+        // Level 2 opens from its menu now; the main menu shows the coins and the rate button.
+        "level IsLevelStarted 1\n", "level Number 2\n",
         "金币：10\n",
         "ui\tCanvas/Rate\t1\t给我们评分\n",
         "感谢您的评价！\n",
     });
     // Nothing to rate and no prize on the first menu; the panel closed after rating.
-    const std::size_t firstLevelMenu = out.find("ui\tCanvas/Theme1");
+    const std::size_t firstLevelMenu = out.find("ui\tCanvas/Carousel");
     EXPECT_FALSE(Has(out.substr(0, firstLevelMenu), "Canvas/Rate\t")) << out;
     EXPECT_FALSE(Has(out, "Canvas/FreePrize/Claim")) << out;
     EXPECT_FALSE(Has(out.substr(out.rfind("感谢您的评价！")), "RateUsPanel")) << out;
-    // By the win the host had been asked for four native adverts: the play
-    // button, the level button, the pause window and the retry; the level-end
-    // flow's hooks show nothing.
-    std::string fourAdverts;
-    for (int i = 0; i < 4; ++i) fourAdverts += "host call ADShowNative\n";
-    EXPECT_TRUE(Has(out, "任务完成\n10\n0\n" + fourAdverts + "ui\t")) << out;
+    // By the win the host had been asked for five native adverts: the play
+    // button, the two level buttons, the pause window and the retry; the
+    // level-end flow's hooks show nothing.
+    std::string fiveAdverts;
+    for (int i = 0; i < 5; ++i) fiveAdverts += "host call ADShowNative\n";
+    EXPECT_TRUE(Has(out, "任务完成\n10\n0\n" + fiveAdverts + "level ")) << out;
 
     // Half an hour later the game starts again on the same data folder.
     _now += std::chrono::minutes(31);
@@ -210,9 +220,9 @@ TEST_F(PlayerJourneyTest, ANewPlayersFirstDaysAreKeptFromOneStartToTheNext) {
         "ui\n"
         "click Canvas/Panel/Play\n"
         "frames 12\n"
-        "click Canvas/Theme1\n"
+        "click Canvas/Carousel/Content/Theme1\n"
         "frames 12\n"
-        "click Canvas/Level2\n"
+        "click Canvas/Carousel/Content/Level2\n"
         "frames 40\n"
         "expect-scene Level2\n"
         "level\n"
