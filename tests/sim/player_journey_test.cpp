@@ -258,8 +258,13 @@ TEST_F(PlayerJourneyTest, ANewPlayersFirstDaysAreKeptFromOneStartToTheNext) {
     EXPECT_FALSE(Has(second.out.substr(collected + 1), "dialog GeneralMessage")) << second.out;
     EXPECT_FALSE(Has(second.out.substr(second.out.find("金币：" + std::to_string(10 + amount))), "FreePrize/Claim"));
 
-    Run third = Start("frames 3\nexpect-scene MainMenu\nprefs\nlabel Canvas/Coins\nquit\n");
+    // The coins are there a third time; the store sells what its buttons say,
+    // and no reward takes the adverts away, so none claims to.
+    Run third = Start(
+        "frames 3\nexpect-scene MainMenu\nprefs\nclick Canvas/Panel/Store\nframes 12\nexpect-scene Store\nui\nquit\n");
     ASSERT_EQ(third.exitCode, 0) << third.err << third.out;
+    EXPECT_TRUE(Has(third.out, "ui\tCanvas/Panel/UnlockAllLevels\t1\t解锁全部关卡\n")) << third.out;
+    EXPECT_FALSE(Has(third.out, "去除广告")) << third.out;
     EXPECT_TRUE(Has(third.out, "P0.TotalCoins\tint\t" + std::to_string(10 + amount) + "\n")) << third.out;
     EXPECT_TRUE(Has(third.out, "P0.SelectedLevel\tint\t2\n")) << third.out;
 }
