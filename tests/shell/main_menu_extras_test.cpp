@@ -47,14 +47,11 @@ TEST_F(MainMenuExtrasTest, ThePrizeButtonPaysOnlyWhileThePrizeIsThere) {
 }
 
 TEST_F(MainMenuExtrasTest, TheRatePanelOpensAgainAsNewAndStaysOpen) {
-    Engine::GameObject* object = Engine::GameObject::Create("RateUs");
-    object->SetActive(false);
-    auto* panel = object->AddComponent<RateUsScript>();
-    for (auto* star : {&panel->Star1, &panel->Star2, &panel->Star3, &panel->Star4, &panel->Star5})
-        *star = Engine::GameObject::Create("Star");
+    // Only the first star is watched; the panel leaves unset stars alone.
+    auto* panel = Engine::GameObject::Create("RateUs")->AddComponent<RateUsScript>();
+    panel->Star1 = Engine::GameObject::Create("Star1");
     panel->ThanksText = Engine::GameObject::Create("Thanks");
     panel->RateUsPanel = Engine::GameObject::Create("Panel");
-    object->SetActive(true);
     Step();
     EXPECT_FALSE(panel->RateUsPanel->ActiveSelf());
 
