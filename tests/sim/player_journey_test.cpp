@@ -144,6 +144,9 @@ constexpr const char* kLevelTwoThenRate =
     "ui\n"
     "click Canvas/Rate\n"
     "frames 12\n"
+    "key escape\n"  // the quit question waits while the panel is open
+    "frames 2\n"
+    "dialogs\n"
     "click Canvas/RateUsPanel/Panel/Star5\n"
     "frames 2\n"
     "label Canvas/RateUsPanel/Panel/Thanks\n"
@@ -192,6 +195,7 @@ TEST_F(PlayerJourneyTest, ANewPlayersFirstDaysAreKeptFromOneStartToTheNext) {
     EXPECT_FALSE(Has(out.substr(0, firstLevelMenu), "Canvas/Rate\t")) << out;
     EXPECT_FALSE(Has(out, "Canvas/FreePrize/Claim")) << out;
     EXPECT_FALSE(Has(out.substr(out.rfind("感谢您的评价！")), "RateUsPanel")) << out;
+    EXPECT_FALSE(Has(out, "dialog GeneralMessage text 确定要退出游戏吗？")) << out;
     // By the win the host had been asked for five native adverts: the play
     // button, the two level buttons, the pause window and the retry; the
     // level-end flow's hooks show nothing.
