@@ -120,6 +120,7 @@ constexpr const char* kWinAlongTheRoute =
     "label Won\n"
     "label CoinsResult\n"
     "label HeadShotsResult\n"
+    "label TargetCoins\n"
     "host calls\n";
 
 // From the level end back to the level menu, where level 2 is open now; out
@@ -183,7 +184,8 @@ TEST_F(PlayerJourneyTest, ANewPlayersFirstDaysAreKeptFromOneStartToTheNext) {
         "level CheckpointsReached 2\n",
         "level IsLevelFinished 1\n",
         "dialog GameOverScreen buttons 下一关 | 主菜单\n",
-        "任务完成\n10\n0\n",
+        // Level 2 came with the win; the coins line speaks of the next level coins can open.
+        "任务完成\n10\n0\n再收集440枚金币即可解锁新关卡\n",
         // Level 2 opens from its menu now; the main menu shows the coins and the rate button.
         "level IsLevelStarted 1\n", "level Number 2\n",
         "金币：10\n",
@@ -201,7 +203,7 @@ TEST_F(PlayerJourneyTest, ANewPlayersFirstDaysAreKeptFromOneStartToTheNext) {
     // level-end flow's hooks show nothing.
     std::string fiveAdverts;
     for (int i = 0; i < 5; ++i) fiveAdverts += "host call ADShowNative\n";
-    EXPECT_TRUE(Has(out, "任务完成\n10\n0\n" + fiveAdverts + "level ")) << out;
+    EXPECT_TRUE(Has(out, "新关卡\n" + fiveAdverts + "level ")) << out;
 
     // Half an hour later the game starts again on the same data folder.
     _now += std::chrono::minutes(31);
