@@ -63,9 +63,9 @@ void NearestFirst(const std::vector<Found>& found, float length, std::vector<Ray
     });
 }
 
-// What a multi-hit query's callback finds goes into this one buffer, kept for
-// the next query, so casts made every frame allocate nothing (room for a
-// crowd from the start; it grows only for a larger one).
+// What a query's callback finds goes into this one buffer, kept for the next
+// query, so casts made every frame allocate nothing (room for a crowd from
+// the start; it grows only for a larger one).
 std::vector<Found>& FoundBuffer() {
     thread_local std::vector<Found> found = [] {
         std::vector<Found> made;
@@ -81,8 +81,8 @@ btVector3 WorldNormal(const btVector3& normal, const btCollisionObject* object, 
 }
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
-    RayCollector(const QueryFilter& f, const btVector3& from, const btVector3& to, bool all)
-        : filter(f), rayFrom(from), rayTo(to), keepAll(all), found(FoundBuffer()) {}
+    RayCollector(const QueryFilter& f, const btVector3& from, const btVector3& to, bool all, std::vector<Found>& into)
+        : filter(f), rayFrom(from), rayTo(to), keepAll(all), found(into) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(ObjectOf(proxy)); }
 
@@ -106,13 +106,13 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     const QueryFilter& filter;
     btVector3 rayFrom, rayTo;
     bool keepAll;
-    std::vector<Found>& found;  // every hit, for a multi-hit query
+    std::vector<Found>& found;
     // A first-hit query keeps only this, so a cast per frame allocates nothing.
     std::optional<Found> nearest;
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-    SweepCollector(const QueryFilter& f, bool all) : filter(f), keepAll(all), found(FoundBuffer()) {}
+    SweepCollector(const QueryFilter& f, bool all, std::vector<Found>& into) : filter(f), keepAll(all), found(into) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(ObjectOf(proxy)); }
 
@@ -257,28 +257,28 @@ bool QueryFilter::Accepts(const PhysicsObject& object) const {
 namespace WorldQueries {
 
 std::optional<RaycastHit> RayFirst(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter) {
-    RayCollector collector(filter, ToBt(from), ToBt(to), false);
+    RayCollector collector(filter, ToBt(from), ToBt(to), false, FoundBuffer());
     CastRay(world, collector);
     return First(collector.nearest, glm::length(to - from));
 }
 
 void RayAll(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter,
             std::vector<RaycastHit>& hits) {
-    RayCollector collector(filter, ToBt(from), ToBt(to), true);
+    RayCollector collector(filter, ToBt(from), ToBt(to), true, FoundBuffer());
     CastRay(world, collector);
     NearestFirst(collector.found, glm::length(to - from), hits);
 }
 
 std::optional<RaycastHit> SweepFirst(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
                                      const QueryFilter& filter) {
-    SweepCollector collector(filter, false);
+    SweepCollector collector(filter, false, FoundBuffer());
     Sweep(world, radius, from, to, collector);
     return First(collector.nearest, glm::length(to - from));
 }
 
 void SweepAll(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to, const QueryFilter& filter,
               std::vector<RaycastHit>& hits) {
-    SweepCollector collector(filter, true);
+    SweepCollector collector(filter, true, FoundBuffer());
     Sweep(world, radius, from, to, collector);
     NearestFirst(collector.found, glm::length(to - from), hits);
 }
