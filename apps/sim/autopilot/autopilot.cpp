@@ -46,7 +46,7 @@ void Autopilot::BeforeFrame(float dt) {
     }
     if (!_input) return;
     _aiming.Track(_sight, _clock);
-    Act(Pilot::Decide(_sight, _aiming), dt);
+    Act(_decisions.Decide(_sight, _aiming, _clock), dt);
 }
 
 void Autopilot::AfterFrame() {

@@ -55,6 +55,7 @@ private:
     Pilot::Perception _perception;
     Pilot::Sight _sight;
     Pilot::Aiming _aiming;
+    Pilot::Decisions _decisions;
     Pilot::RouteFollower _route;
     bool _on = false;
     float _clock = 0;  // seconds since the autopilot took over

@@ -70,6 +70,7 @@ void Perception::Look(Sight& sight) {
     sight.reserve = gun ? gun->ammo : 0;
     sight.reloading = gun && gun->reloading;
     sight.gunReady = gun && !gun->reloading && !gun->CoolingDown();
+    sight.spread = gun ? gun->CurrentSpread() : 0;
     if (player->SecondsSinceDamage() < kHitFlashSeconds) sight.hitFrom = -player->LastDamageDirection();
 
     SeeGoal(sight);

@@ -36,6 +36,7 @@ struct Sight {
     int reserve = 0;
     bool reloading = false;
     bool gunReady = false;  // not reloading and not between two shots
+    float spread = 0;       // degrees, as wide as the crosshair shows
     std::optional<Engine::Vec3> goal;
     std::vector<SeenZombie> zombies;  // the nearest first
     std::optional<Engine::Vec3> hitFrom;  // towards the attacker, while the flash shows
