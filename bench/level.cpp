@@ -97,6 +97,9 @@ void BM_Level5Autopilot(benchmark::State& state) {
     }
     Engine::DataDir::SetPath({});
     state.counters["sim_seconds_per_second"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    // Its inverse, for the goals file, whose goals are upper bounds.
+    state.counters["real_per_sim_second"] =
+        benchmark::Counter(simulated, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["sim_seconds"] = simulated / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Level5Autopilot)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();

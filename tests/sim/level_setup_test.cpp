@@ -1,0 +1,30 @@
+// What a level takes from the game when its map is built: the gun chosen on
+// the gun screen, and the pace of its zombies from the level's settings.
+
+#include "script_start_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LevelSetupTest : public ScriptStartTest {};
+
+}  // namespace
+
+TEST_F(LevelSetupTest, ThePlayerHoldsTheGunChosenOnTheGunScreen) {
+    ASSERT_EQ(Start("set-pref P0.SelectedCharacter int 3\nset-pref P0.C3.IsU int 1\nsave\nquit\n").exitCode, 0);
+    Run run = Start("item Character 3\ngoto Level1\nseconds 1\nplayer\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Character 3 Selected 1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("player weapon 冲锋枪\n"), std::string::npos) << run.out;
+}
+
+TEST_F(LevelSetupTest, ZombiesRunAtTheLevelsPace) {
+    ASSERT_EQ(Start("set-pref P0.SelectedLevel int 4\nsave\nquit\n").exitCode, 0);
+    Run run = Start("item Level 4\ngoto Level4\nseconds 8\ndump Zombie1\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::size_t at = run.out.find("Level 4 float ZombieSpeed ");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::string pace = run.out.substr(at + 26, run.out.find('\n', at) - at - 26);
+    EXPECT_NE(run.out.find("\"runSpeed\": " + pace), std::string::npos) << pace << "\n" << run.out;
+}
