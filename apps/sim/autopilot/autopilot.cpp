@@ -39,9 +39,9 @@ void Autopilot::BeforeFrame(float dt) {
         return;
     }
     Kit::KitPlayer* player = Kit::KitPlayer::Current();
-    if (_input.Get() != player->GetComponent<Kit::KitInput>()) {
-        _input = player->GetComponent<Kit::KitInput>();
-        _held.fill(false);
+    if (auto* input = player->GetComponent<Kit::KitInput>(); input != _input.Get()) {
+        _input = input;
+        LetGo();  // what was held in the last level lets go through this one's bindings
         _route.Forget();
     }
     if (!_input) return;
@@ -107,11 +107,13 @@ bool Autopilot::Press(KitAction action, bool wanted) {
     return press;
 }
 
+// Without a player's input the button stays as it is, to be let go once one comes.
 void Autopilot::Hold(KitAction action, bool down) {
     bool& held = _held[static_cast<std::size_t>(action)];
-    if (held == down) return;
+    const Kit::KitInput* input = _input.Get();
+    if (held == down || !input) return;
     held = down;
-    if (const Kit::KitInput* input = _input.Get()) FeedKitAction(*input, action, down);
+    FeedKitAction(*input, action, down);
 }
 
 void Autopilot::LetGo() {
