@@ -46,12 +46,15 @@ protected:
     }
 
     // What a script printed, with its exit code ahead of it.
-    std::string Play(int level, std::uint64_t seed) {
+    std::string Run(const std::string& script, std::uint64_t seed = 1) {
         Simulator simulator(Options(seed));
-        std::istringstream in("goto Level" + std::to_string(level) + "\nautopilot play 300\nquit\n");
+        std::istringstream in(script);
         std::ostringstream out, err;
         const int exitCode = simulator.RunScript(in, out, err);
         return std::to_string(exitCode) + " " + out.str() + err.str();
+    }
+    std::string Play(int level, std::uint64_t seed) {
+        return Run("goto Level" + std::to_string(level) + "\nautopilot play 300\nquit\n", seed);
     }
 
     TempDir _data;
@@ -119,4 +122,19 @@ TEST_F(AutopilotTest, TheOptionPlaysTheFirstSceneToItsEnd) {
     while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_TRUE(std::regex_match(out, kLine)) << out;
+}
+
+TEST_F(AutopilotTest, TheCommandRefusesWhatItCannotDo) {
+    struct Case {
+        const char* script;
+        const char* starts;  // exit code and what it says
+    };
+    const Case cases[] = {
+        {"autopilot sideways\n", "2 zombie-sim: line 1 (autopilot sideways): usage: autopilot on|off|play [SECONDS]"},
+        {"autopilot on off\n", "2 zombie-sim: line 1 (autopilot on off): usage: autopilot on|off|play [SECONDS]"},
+        {"autopilot play soon\n", "2 zombie-sim: line 1 (autopilot play soon): SECONDS must be a number >= 0"},
+        // The title page has no level to end.
+        {"autopilot play 1\n", "1 zombie-sim: line 1 (autopilot play 1): no level ended within 1 s"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Run(c.script).rfind(c.starts, 0), 0u) << Run(c.script);
 }
