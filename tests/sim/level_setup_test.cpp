@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
+
 namespace {
 
 class LevelSetupTest : public ScriptStartTest {};
@@ -23,8 +26,8 @@ TEST_F(LevelSetupTest, ZombiesRunAtTheLevelsPace) {
     ASSERT_EQ(Start("set-pref P0.SelectedLevel int 4\nsave\nquit\n").exitCode, 0);
     Run run = Start("item Level 4\ngoto Level4\nseconds 8\ndump Zombie1\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::size_t at = run.out.find("Level 4 float ZombieSpeed ");
-    ASSERT_NE(at, std::string::npos) << run.out;
-    const std::string pace = run.out.substr(at + 26, run.out.find('\n', at) - at - 26);
-    EXPECT_NE(run.out.find("\"runSpeed\": " + pace), std::string::npos) << pace << "\n" << run.out;
+    std::smatch pace, runSpeed;
+    ASSERT_TRUE(std::regex_search(run.out, pace, std::regex("Level 4 float ZombieSpeed ([0-9.]+)\n"))) << run.out;
+    ASSERT_TRUE(std::regex_search(run.out, runSpeed, std::regex("\"runSpeed\": ([0-9.]+)"))) << run.out;
+    EXPECT_NEAR(std::stof(runSpeed[1]), std::stof(pace[1]), 1e-4f);
 }
