@@ -19,12 +19,32 @@ ZS_REGISTER_COMPONENT(LevelMapLoader);
 
 namespace {
 
+using Keelwork::GameStructure::GameManager;
+using Gun = Keelwork::GameStructure::Characters::ObjectModel::Character;
+
+// The gun screen's carousel selects locked guns too, for showing them; a
+// locked gun is not the player's to carry, so the last owned gun before it
+// (or the first owned one) goes into the level instead.
+Gun* GunToCarry(GameManager& game) {
+    Gun* selected = game.Characters().Selected();
+    if (!selected || selected->IsUnlocked()) return selected;
+    Gun* carried = nullptr;
+    for (const auto& gun : game.Characters().Items()) {
+        if (!gun->IsUnlocked()) continue;
+        if (gun->Number() > selected->Number() && carried) break;
+        carried = gun.get();
+        if (gun->Number() > selected->Number()) break;
+    }
+    Engine::Log::Info("The selected gun {} is locked; the level takes {}", selected->Name(),
+                      carried ? carried->Name() : std::string("the template's gun"));
+    return carried;
+}
+
 // The gun chosen on the gun screen is the player's first weapon, with its
 // name and its typed variables; without a game manager the template's gun stays.
 void ArmWithSelectedGun(Engine::GameObject& player) {
-    using Keelwork::GameStructure::GameManager;
     auto* game = GameManager::IsActive() ? GameManager::Instance() : nullptr;
-    auto* gun = game ? game->Characters().Selected() : nullptr;
+    auto* gun = game ? GunToCarry(*game) : nullptr;
     Kit::KitWeapon* weapon = nullptr;
     for (Kit::KitWeapon* each : player.GetComponentsInChildren<Kit::KitWeapon>(true))
         if (each->weaponNumber == 1) weapon = each;

@@ -14,12 +14,25 @@ class LevelSetupTest : public ScriptStartTest {};
 
 }  // namespace
 
-TEST_F(LevelSetupTest, ThePlayerHoldsTheGunChosenOnTheGunScreen) {
-    ASSERT_EQ(Start("set-pref P0.SelectedCharacter int 3\nset-pref P0.C3.IsU int 1\nsave\nquit\n").exitCode, 0);
-    Run run = Start("item Character 3\ngoto Level1\nseconds 1\nplayer\nquit\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("Character 3 Selected 1\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("player weapon 冲锋枪\n"), std::string::npos) << run.out;
+TEST_F(LevelSetupTest, ThePlayerHoldsTheGunChosenOnTheGunScreenIfOwned) {
+    // The carousel selects locked guns as well; a locked one is not carried.
+    struct Case {
+        const char* owned;
+        const char* carried;
+    } cases[] = {
+        {"set-pref P0.C3.IsU int 1\n", "冲锋枪"},  // the chosen gun, owned
+        {"set-pref P0.C2.IsU int 1\n", "霰弹枪"},  // locked: the last owned gun before it
+        {"", "手枪"},                                // locked: only the first gun is owned
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.carried);
+        const std::string locked = "set-pref P0.C2.IsU int 0\nset-pref P0.C3.IsU int 0\n";
+        ASSERT_EQ(Start("set-pref P0.SelectedCharacter int 3\n" + locked + c.owned + "save\nquit\n").exitCode, 0);
+        Run run = Start("item Character 3\ngoto Level1\nseconds 1\nplayer\nquit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("Character 3 Selected 1\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(std::string("player weapon ") + c.carried + "\n"), std::string::npos) << run.out;
+    }
 }
 
 TEST_F(LevelSetupTest, ZombiesRunAtTheLevelsPace) {
