@@ -103,7 +103,9 @@ void DialogInstance::Show(ShowOptions options) {
     _destroyOnClose = options.destroyOnClose;
     _dialogButtons = options.dialogButtons;
     DoneCallback = std::move(options.doneCallback);
-    if (DialogManager* manager = DialogManager::Instance()) ++manager->Count;
+    // Counted even in a scene that placed its dialogs itself: the back key
+    // and the kit's HUD read the count.
+    ++DialogManager::Current().Count;
     IsShown = true;
     DialogResult = DialogResultType::Ok;
     FillTexts(options);
