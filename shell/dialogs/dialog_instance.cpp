@@ -72,6 +72,7 @@ void DialogInstance::Awake() {
     }
     _textTemplateButton = Descendant("TextButton");
     IsShown = _target && _target->ActiveSelf();
+    if (IsShown) ++DialogManager::Current().Count;  // as a showing: its end takes it off again
 }
 
 void DialogInstance::Start() {
