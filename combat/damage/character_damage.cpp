@@ -19,6 +19,8 @@
 #include "platform/log.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
+
+#include <algorithm>
 #include "platform/render/mesh_renderer.h"
 
 #include <cmath>
@@ -190,6 +192,27 @@ Routine CharacterDamage::ApplyForce(Rigidbody* hitBody) {
 void CharacterDamage::LateUpdate() {
     if (bodies.size() < 2) return;
     if (!ragdollActive && !ragdollState) HoldPose();
+    else if (ragdollActive && !ragdollState) SettleRagdoll();
+}
+
+// A jointed body on the ground never quite stops: its limbs keep trembling
+// a little, so it would twitch and keep the solver busy for its whole stay.
+// Once it has been down a while and lies nearly still, it is laid to rest;
+// a shot or a blast wakes it, and it settles again afterwards.
+void CharacterDamage::SettleRagdoll() {
+    constexpr float kSettleAfter = 3;    // seconds down before it may rest
+    constexpr float kStillSpeed = 0.3f;  // metres a second: slower counts as lying still
+    if (ragdollSettled) {
+        if (std::all_of(bodies.begin(), bodies.end(), [](const Rigidbody* body) { return body->IsSleeping(); })) return;
+        ragdollSettled = false;
+        ragdollDownTime = 0;
+    }
+    ragdollDownTime += Time::DeltaTime();
+    if (ragdollDownTime < kSettleAfter) return;
+    for (const Rigidbody* body : bodies)
+        if (glm::length(body->Velocity()) > kStillSpeed) return;
+    for (Rigidbody* body : bodies) body->Sleep();
+    ragdollSettled = true;
 }
 
 // Alive: the animation moves the parts, the gun is in the hand.

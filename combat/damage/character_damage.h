@@ -76,12 +76,15 @@ private:
     void IgnorePlayer(Engine::GameObject& body) const;
     void SetRemoval(Engine::GameObject& body) const;
     Engine::Routine RagdollDying(Engine::Rigidbody* hitBody, float bodyForce);
+    void SettleRagdoll();
     Engine::Routine ApplyForce(Engine::Rigidbody* hitBody);
 
     float initialHitPoints = 100;
     std::vector<Engine::Rigidbody*> bodies;
     bool ragdollActive = false;
     bool ragdollState = false;
+    bool ragdollSettled = false;
+    float ragdollDownTime = 0;
     Engine::Vec3 attackerPos2{0, 0, 0};
     Engine::Vec3 attackDir2{0, 0, 0};
     bool explosionCheck = false;

@@ -50,6 +50,10 @@ public:
                            ForceMode mode = ForceMode::Force);
     bool IsSleeping() const;
     void WakeUp();
+    // Puts a dynamic body to sleep at once, as if it had lain still: it stays
+    // where it is until a force, a push or a touching moving body wakes it.
+    // Bodies joined to it must be put to sleep with it, or they wake it again.
+    void Sleep();
 
     void Fields(FieldVisitor& v) override;
     void OnEnable() override;

@@ -129,6 +129,14 @@ void Rigidbody::WakeUp() {
     if (btRigidBody* body = BodyOf(_object)) body->activate(true);
 }
 
+void Rigidbody::Sleep() {
+    btRigidBody* body = BodyOf(_object);
+    if (!body || _isKinematic) return;
+    body->setLinearVelocity(btVector3(0, 0, 0));
+    body->setAngularVelocity(btVector3(0, 0, 0));
+    body->setActivationState(ISLAND_SLEEPING);
+}
+
 ZS_REGISTER_COMPONENT(Rigidbody);
 
 }  // namespace Engine
