@@ -9,6 +9,7 @@
 #include "platform/engine/registry.h"
 #include "platform/kit/kit_mouse_look.h"
 #include "platform/log.h"
+#include "platform/render/rendering.h"
 #include "platform/resources.h"
 
 #include <cmath>
@@ -42,6 +43,7 @@ void LevelMapLoader::Awake() {
         return;
     }
     PlacePlayer(builder, *map, *theme);
+    Engine::Rendering::SetAmbientLight(theme->AmbientColor);
 }
 
 void LevelMapLoader::PlacePlayer(const LevelMapBuilder& builder, const LevelMap& map, const LevelTheme& theme) {
@@ -57,5 +59,8 @@ void LevelMapLoader::PlacePlayer(const LevelMapBuilder& builder, const LevelMap&
     player->SetName("Player");
     // The view owns the body's turn, so the start faces the route through it.
     if (auto* look = player->GetComponentInChildren<Kit::KitMouseLook>(true)) look->SetView(yaw, 0);
-    if (auto* camera = player->GetComponentInChildren<Engine::Camera>(true)) camera->BackgroundColor = theme.SkyColor;
+    if (auto* camera = player->GetComponentInChildren<Engine::Camera>(true)) {
+        camera->BackgroundColor = theme.SkyColor;
+        camera->Fog = theme.Fog();
+    }
 }

@@ -6,7 +6,9 @@
 #include "combat/level_map/level_map_builder.h"
 #include "combat/level_map/level_theme.h"
 
+#include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/render/rendering.h"
 #include "platform/kit/kit_activate_trigger.h"
 #include "platform/resources.h"
 #include "tests/support/log_capture.h"
@@ -93,4 +95,62 @@ TEST(LevelMapTest, ACheckpointBehindWallsIsRefusedAndNothingIsLeft) {
     world.Step(0.02f);
     EXPECT_FALSE(GameObject::Find("Level Map"));
     EXPECT_TRUE(FindObjectsOfType<Kit::KitActivateTrigger>().empty());
+}
+
+// Each theme's haze is its sky's colour, so far walls fade into the sky; the
+// theme's light stays with its level.
+TEST(LevelMapTest, ALevelSeesItsThemesFogAndAmbientLightAndTheNextSceneNeither) {
+    World world;
+    const Color defaultAmbient = Rendering::AmbientLight();
+    struct Case {
+        const char* scene;
+        const char* theme;
+        FogMode fog;
+    };
+    for (const Case& c : {Case{"Level1", "Levels/Themes/Street", FogMode::Linear}, Case{"Level6", "Levels/Themes/Factory", FogMode::Exponential}}) {
+        ASSERT_TRUE(world.OpenScene(c.scene));
+        world.Step(0.02f);
+        const LevelTheme& theme = *LoadTemplate(c.theme)->GetComponent<LevelTheme>();
+        const Camera* camera = Camera::Main();
+        ASSERT_TRUE(camera) << c.scene;
+        EXPECT_EQ(camera->Fog.Mode, c.fog) << c.scene;
+        EXPECT_EQ(camera->Fog.Color, theme.SkyColor) << c.scene;
+        EXPECT_EQ(camera->BackgroundColor, theme.SkyColor) << c.scene;
+        EXPECT_EQ(Rendering::AmbientLight(), theme.AmbientColor) << c.scene;
+    }
+    ASSERT_TRUE(world.OpenScene("Range"));
+    world.Step(0.02f);
+    EXPECT_EQ(Rendering::AmbientLight(), defaultAmbient);
+    ASSERT_TRUE(Camera::Main());
+    EXPECT_EQ(Camera::Main()->Fog.Mode, FogMode::None);
+}
+
+TEST(LevelMapTest, FogThatMakesNoSenseIsRefusedWithAWarning) {
+    World world;
+    struct Case {
+        FogMode mode;
+        float start, end, density;
+        FogMode seen;
+    };
+    const Case cases[] = {
+        {FogMode::Linear, 5, 40, 0, FogMode::Linear},
+        {FogMode::Exponential, 0, 0, 0.04f, FogMode::Exponential},
+        {FogMode::Linear, 40, 5, 0, FogMode::None},       // ends before it starts
+        {FogMode::Linear, -3, 5, 0, FogMode::None},       // starts behind the eye
+        {FogMode::Exponential, 0, 0, 0, FogMode::None},   // no density
+        {static_cast<FogMode>(7), 5, 40, 0.04f, FogMode::None},
+    };
+    for (const Case& c : cases) {
+        auto* theme = GameObject::Create("Test Theme")->AddComponent<LevelTheme>();
+        theme->SkyColor = {0.3f, 0.2f, 0.1f, 1};
+        theme->FogMode = c.mode;
+        theme->FogStart = c.start;
+        theme->FogEnd = c.end;
+        theme->FogDensity = c.density;
+        LogCapture log;
+        const FogSettings fog = theme->Fog();
+        EXPECT_EQ(fog.Mode, c.seen) << static_cast<int>(c.mode) << ' ' << c.start << ' ' << c.end << ' ' << c.density;
+        EXPECT_EQ(log.Mentions("Level theme Test Theme: fog"), c.seen == FogMode::None);
+        EXPECT_EQ(fog.Color, theme->SkyColor);
+    }
 }
