@@ -4,7 +4,8 @@
 //                               IsLevelPaused, SecondsRunning, in a zombie
 //                               level CheckpointsReached, Checkpoints (the
 //                               route's length), ZombiesAlive and ZombiesKilled
-//                               (over every wave manager), then Number (of the
+//                               (over every wave manager), ZombiesEscaped (into
+//                               every escape zone), then Number (of the
 //                               current level, "none" without one), TimeScale
 //   level start                 starts the level
 //   level pause [SCALE]         the pause button's pause (time scale 0, pause
@@ -16,6 +17,7 @@
 
 #include "apps/sim/script_command.h"
 #include "combat/level_rules/level_logic.h"
+#include "combat/level_rules/npc_escape_point.h"
 #include "platform/engine/objects.h"
 #include "platform/kit/kit_wave_manager.h"
 #include "platform/engine/time.h"
@@ -56,6 +58,9 @@ void PrintState(std::ostream& out, const LevelManager& manager) {
         }
         line("ZombiesAlive", std::to_string(alive));
         line("ZombiesKilled", std::to_string(killed));
+        std::size_t escaped = 0;
+        for (const NPCEscapePoint* zone : Engine::FindObjectsOfType<NPCEscapePoint>()) escaped += zone->EscapedNPCs.size();
+        line("ZombiesEscaped", std::to_string(escaped));
     }
     line("Number", level ? std::to_string(level->Number()) : "none");
     line("TimeScale", fmt::format("{}", Engine::Time::TimeScale()));
