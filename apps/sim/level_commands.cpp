@@ -5,8 +5,10 @@
 //                               level CheckpointsReached, Checkpoints (the
 //                               route's length), ZombiesAlive and ZombiesKilled
 //                               (over every wave manager), ZombiesEscaped (into
-//                               every escape zone), then Number (of the
-//                               current level, "none" without one), TimeScale
+//                               every escape zone), ArrowTarget (the shown
+//                               checkpoint the arrow points to, "none" once the
+//                               route is done), then Number (of the current
+//                               level, "none" without one), TimeScale
 //   level start                 starts the level
 //   level pause [SCALE]         the pause button's pause (time scale 0, pause
 //                               window); with SCALE that time scale and no window
@@ -38,6 +40,15 @@ using Keelwork::GameStructure::Levels::LevelManager;
 
 constexpr const char* kUsage = "[start | pause [SCALE] | resume | gameover won|lost [DELAY]]";
 
+// The checkpoint the arrow leads to: the current one, while the arrow is on
+// and that checkpoint is shown.
+std::string ArrowTarget(const LevelLogic& route) {
+    const auto index = static_cast<std::size_t>(route.currentWaypoint);
+    if (!route.ShowWaypointArrow || route.currentWaypoint < 0 || index >= route.PlayerWaypoints.size()) return "none";
+    const Engine::GameObject* checkpoint = route.PlayerWaypoints[index].Get();
+    return checkpoint && checkpoint->ActiveInHierarchy() ? checkpoint->Name() : "none";
+}
+
 void PrintState(std::ostream& out, const LevelManager& manager) {
     auto line = [&out](std::string_view field, const std::string& value) {
         out << "level " << field << ' ' << value << '\n';
@@ -61,6 +72,7 @@ void PrintState(std::ostream& out, const LevelManager& manager) {
         std::size_t escaped = 0;
         for (const NPCEscapePoint* zone : Engine::FindObjectsOfType<NPCEscapePoint>()) escaped += zone->EscapedNPCs.size();
         line("ZombiesEscaped", std::to_string(escaped));
+        line("ArrowTarget", ArrowTarget(*route));
     }
     line("Number", level ? std::to_string(level->Number()) : "none");
     line("TimeScale", fmt::format("{}", Engine::Time::TimeScale()));
