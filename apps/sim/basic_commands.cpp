@@ -106,7 +106,8 @@ CommandResult SetPref(ScriptContext&, const ScriptLine& line) {
 }
 
 CommandResult Save(ScriptContext&, const ScriptLine&) {
-    if (!Engine::Prefs::Save()) return CommandResult::Failed("the preference store could not be saved");
+    // A script that reads the data folder next must find the file written.
+    if (!Engine::Prefs::SaveAndWait()) return CommandResult::Failed("the preference store could not be saved");
     return CommandResult::Ok();
 }
 
@@ -127,7 +128,7 @@ const SimCommandRegistration kCommands[] = {
     SimCommandRegistration{{"prefs", "", 0, 0, Prefs, "prints the preference store, one key<TAB>type<TAB>value line per key, sorted by key"}},
     SimCommandRegistration{{"expect-scene", "NAME", 1, 1, ExpectScene, "fails the run unless NAME is the active scene"}},
     SimCommandRegistration{{"set-pref", "KEY TYPE VALUE", 3, SimCommand::kRestOfLine, SetPref, "writes a preference (int, float or string)"}},
-    SimCommandRegistration{{"save", "", 0, 0, Save, "saves the preference store"}},
+    SimCommandRegistration{{"save", "", 0, 0, Save, "saves the preference store and waits for the file"}},
 };
 
 }  // namespace
