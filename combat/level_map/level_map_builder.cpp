@@ -25,6 +25,7 @@ namespace {
 
 constexpr float kFloorThickness = 0.2f;
 constexpr float kZoneHeight = 3;
+constexpr float kWarmUpSeconds = 0;
 
 // Each face of the cube mesh by its four vertex indices, with the box
 // extents its texture spans (0 x, 1 y, 2 z).
@@ -253,6 +254,10 @@ void LevelMapBuilder::BuildWaves(Engine::GameObject* root) const {
     spawns->AddComponent<Kit::KitNpcSpawner>()->huntPlayer = true;
     auto* waves = spawns->AddComponent<Kit::KitWaveManager>();
     for (const LevelMap::Cell& cell : _map.CellsOf('S')) waves->spawnPoints.emplace_back(Child(spawns, "SpawnPoint", CellCentre(cell)));
+    // The level opens on its threat: the first zombie comes at once, from
+    // the first spawn point, which the player starts facing.
+    if (!waves->spawnPoints.empty()) waves->openingPoint = waves->spawnPoints.front();
+    waves->warmUpTime = kWarmUpSeconds;
     for (const auto& type : _theme.ZombieTypes)
         if (type.Get()) waves->npcTypes.emplace_back(type.Get());
     const std::size_t types = waves->npcTypes.size();

@@ -51,13 +51,16 @@ void LevelMapLoader::PlacePlayer(const LevelMapBuilder& builder, const LevelMap&
         Engine::Log::Error("Level map {}: no player template", Map);
         return;
     }
+    // Facing the first spawn point, where the first zombie comes from; the
+    // arrow shows the way along the route.
+    const std::vector<LevelMap::Cell> spawns = map.CellsOf('S');
     const Engine::Vec3 start = builder.CellCentre(map.Start());
-    const Engine::Vec3 towards = builder.CellCentre(map.Checkpoints().front()) - start;
+    const Engine::Vec3 towards = builder.CellCentre(spawns.empty() ? map.Checkpoints().front() : spawns.front()) - start;
     const float yaw = std::atan2(towards.x, towards.z) * 57.29578f;
     Engine::GameObject* player = Engine::Instantiate(*Player.Get(), start + Engine::Vec3{0, 0.02f, 0},
                                                      glm::identity<Engine::Quat>());
     player->SetName("Player");
-    // The view owns the body's turn, so the start faces the route through it.
+    // The view owns the body's turn, so the start is set through it.
     if (auto* look = player->GetComponentInChildren<Kit::KitMouseLook>(true)) look->SetView(yaw, 0);
     if (auto* camera = player->GetComponentInChildren<Engine::Camera>(true)) {
         camera->BackgroundColor = theme.SkyColor;

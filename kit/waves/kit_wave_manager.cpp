@@ -39,6 +39,7 @@ void KitWaveManager::Fields(FieldVisitor& v) {
     ZS_FIELD(v, npcTypes);
     ZS_FIELD(v, waves);
     ZS_FIELD(v, spawnPoints);
+    ZS_FIELD(v, openingPoint);
     ZS_FIELD(v, warmUpTime);
     ZS_FIELD(v, timeBetweenWaves);
     ZS_FIELD(v, spawnInterval);
@@ -139,13 +140,16 @@ bool KitWaveManager::SendOne(const KitWave& wave) {
         GameObject* point = ChooseSpawnPoint();
         Vec3 at = (point ? point->GetTransform() : GetTransform()).Position();
         _spawner->Spawn(*original, at, static_cast<int>(k));
+        _opened = true;
         return true;
     }
     return false;
 }
 
-// A random spawn point the player cannot see, else any.
+// The opening point for the first NPC, then a random spawn point the player
+// cannot see, else any.
 GameObject* KitWaveManager::ChooseSpawnPoint() {
+    if (!_opened && openingPoint && openingPoint->ActiveInHierarchy()) return openingPoint.Get();
     _candidates.clear();
     for (const Ref<GameObject>& point : spawnPoints)
         if (point && point->ActiveInHierarchy() && !SeenByPlayer(*point)) _candidates.push_back(point.Get());

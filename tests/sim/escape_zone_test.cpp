@@ -45,11 +45,11 @@ protected:
 
 TEST_F(EscapeZoneTest, ADeadZombieFallingInIsNotCountedAndThreeLivingOnesRestartTheLevel) {
     // The zone covers x -18..-14, z 5..9 (the map's top-left corner); its
-    // theme lets 3 living zombies in. The waves are held so only the
-    // script's zombies come.
+    // theme lets 3 living zombies in. The route's clean-up holds the waves
+    // and clears the field, so only the script's zombies come.
     LogCapture log;
     Run run = Start(
-        "goto Level1\nseconds 1\ncall \"Spawn Points\" PauseSpawning\n"
+        "goto Level1\nseconds 1\ncall Checkpoints GameWon\n"
         "look 270 0\nmove 1 0 3\nlook 0 0\nmove 1 0 2.2\n"  // just south-east of the zone
         "spawn-zombie -14.5 0 4.5 enemy1\nframes 2\naim Zombie1/Head\nfire\n"  // shot back over the edge
         "seconds 3\nlevel\ndump Zombie1\n"

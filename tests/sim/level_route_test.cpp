@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ class LevelRouteTest : public ScriptStartTest {};
 TEST_F(LevelRouteTest, WalkingTheCheckpointsInOrderThenTheWinVolumeWinsTheLevel) {
     Run run = Start(
         "goto Level1\nseconds 1\nlevel\n"
-        "move 1 0 1.2\nlevel\n"                                   // north to checkpoint 1
+        "look 0 0\nmove 1 0 1.2\nlevel\n"                        // north to checkpoint 1
         "look 90 0\nmove 1 0 0.5\nlook 0 0\nmove 1 0 1.8\n"       // round the crate
         "look 270 0\nmove 1 0 1\nlevel\n"                         // west to checkpoint 2
         "look 0 0\nmove 1 0 1\nlook 90 0\nmove 1 0 0.5\nseconds 1\nlevel\n"  // into the win volume
@@ -43,4 +45,24 @@ TEST_F(LevelRouteTest, WalkingTheCheckpointsInOrderThenTheWinVolumeWinsTheLevel)
     ASSERT_NE(last, std::string::npos) << run.out;
     EXPECT_EQ(run.out.compare(last, 21, "level ZombiesAlive 0\n"), 0) << run.out;
     EXPECT_NE(run.out.find("TimesLevelsPlayed\tint\t1\n"), std::string::npos) << run.out;
+}
+
+// A level opens on its threat: the player starts facing the first spawn
+// point, and the first zombie comes from there at once.
+TEST_F(LevelRouteTest, ALevelOpensWithItsFirstZombieInView) {
+    for (const char* level : {"Level1", "Level6"}) {
+        Run run = Start(std::string("goto ") + level + "\nseconds 2\nnpcs\nplayer\nquit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        float zombieX = 0, zombieZ = 0, playerX = 0, playerZ = 0, yaw = 0;
+        const std::size_t zombie = run.out.find("npc Zombie1 position ");
+        const std::size_t player = run.out.find("player position ");
+        const std::size_t turn = run.out.find("player yaw ");
+        ASSERT_TRUE(zombie != std::string::npos && player != std::string::npos && turn != std::string::npos) << run.out;
+        std::sscanf(run.out.c_str() + zombie, "npc Zombie1 position %f %*f %f", &zombieX, &zombieZ);
+        std::sscanf(run.out.c_str() + player, "player position %f %*f %f", &playerX, &playerZ);
+        std::sscanf(run.out.c_str() + turn, "player yaw %f", &yaw);
+        const float bearing = std::atan2(zombieX - playerX, zombieZ - playerZ) * 57.29578f;
+        const float off = std::remainder(bearing - yaw, 360.0f);
+        EXPECT_LT(std::abs(off), 30.0f) << level << ": the first zombie is " << off << " degrees off the view";
+    }
 }
