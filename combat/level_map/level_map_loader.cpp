@@ -51,11 +51,11 @@ void LevelMapLoader::PlacePlayer(const LevelMapBuilder& builder, const LevelMap&
         Engine::Log::Error("Level map {}: no player template", Map);
         return;
     }
-    // Facing the first spawn point, where the first zombie comes from; the
-    // arrow shows the way along the route.
-    const std::vector<LevelMap::Cell> spawns = map.CellsOf('S');
+    // Facing the spawn point in sight, where the first zombie comes from
+    // (the arrow shows the way along the route), else the route.
+    const std::optional<LevelMap::Cell> opening = map.OpeningSpawn();
     const Engine::Vec3 start = builder.CellCentre(map.Start());
-    const Engine::Vec3 towards = builder.CellCentre(spawns.empty() ? map.Checkpoints().front() : spawns.front()) - start;
+    const Engine::Vec3 towards = builder.CellCentre(opening ? *opening : map.Checkpoints().front()) - start;
     const float yaw = std::atan2(towards.x, towards.z) * 57.29578f;
     Engine::GameObject* player = Engine::Instantiate(*Player.Get(), start + Engine::Vec3{0, 0.02f, 0},
                                                      glm::identity<Engine::Quat>());

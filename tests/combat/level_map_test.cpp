@@ -60,6 +60,29 @@ TEST(LevelMapTest, FaultsNameTheFileLineAndColumn) {
     EXPECT_EQ(map->Checkpoints()[0].row, 2);  // route order comes from the digits, not the reading order
 }
 
+TEST(LevelMapTest, ALevelOpensOnTheNearestSpawnPointInSightOfTheStart) {
+    struct Case {
+        const char* text;
+        int column, row;  // -1: none in sight
+    };
+    const Case cases[] = {
+        // The nearer point behind a wall loses to the farther one in the open.
+        {"#########\n#S#.....#\n###..S..#\n#P..1...#\n#########\n", 5, 2},
+        // Low cover and barrels leave the view open; crates and cars close it.
+        {"#######\n#S...S#\n#=.B.K#\n#P..1.#\n#######\n", 1, 1},
+        {"#######\n#S...S#\n#C.K..#\n#P..1.#\n#######\n", -1, -1},
+        {"#####\n#P1.#\n#####\n", -1, -1},  // no spawn point at all
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto map = LevelMap::Parse(c.text, "Levels/Test.txt", error);
+        ASSERT_TRUE(map) << error;
+        const auto opening = map->OpeningSpawn();
+        EXPECT_EQ(opening ? opening->column : -1, c.column) << c.text;
+        EXPECT_EQ(opening ? opening->row : -1, c.row) << c.text;
+    }
+}
+
 TEST(LevelMapTest, EveryShippedMapBuildsALevelWhoseRouteCanBeWalked) {
     int maps = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Resources::Root() / "Levels")) {

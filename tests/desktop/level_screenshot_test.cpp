@@ -53,7 +53,7 @@ bool IsArrow(Pixel p) { return p.r > 230 && p.g > 180 && p.g < 220 && p.b < 70; 
 bool IsHealthy(Pixel p) { return p.g > 150 && p.g > p.r + 60 && p.g > p.b + 60; }
 
 TEST_F(LevelScreenshotTest, EachThemeClearsToItsOwnSky) {
-    const Region sky{420, 200, 860, 240};  // above the far walls, below the wave text
+    const Region sky{540, 200, 900, 250};  // above the far walls, below the wave text, right of the lamp
     for (const Level* level : {&kStreet, &kFactory})
         EXPECT_EQ(Count(Image(*level), sky, [&](Pixel p) { return Near(p, level->sky); }), Area(sky)) << level->scene;
     // A grey-blue evening over the street, a brown haze in the factory.

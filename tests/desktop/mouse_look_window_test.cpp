@@ -21,7 +21,7 @@ TEST(MouseLookWindowTest, TheCapturedMouseLeavesTheViewWhereTheLevelSetIt) {
     const Pixel sky{0x5f, 0x6b, 0x7c};  // the street theme's
     auto isSky = [&](Pixel p) { return std::abs(p.r - sky.r) <= 2 && std::abs(p.g - sky.g) <= 2 && std::abs(p.b - sky.b) <= 2; };
     // Level, as it started: sky above the far walls, the street below them.
-    const Region above{420, 200, 860, 240}, below{300, 560, 980, 600};
+    const Region above{540, 200, 900, 250}, below{300, 560, 980, 600};
     EXPECT_EQ(Count(run.image, above, isSky), Area(above));
     EXPECT_EQ(Count(run.image, below, isSky), 0);
 }
