@@ -47,8 +47,8 @@ TEST_F(LevelRouteTest, WalkingTheCheckpointsInOrderThenTheWinVolumeWinsTheLevel)
     EXPECT_NE(run.out.find("TimesLevelsPlayed\tint\t1\n"), std::string::npos) << run.out;
 }
 
-// A level opens on its threat: the player starts facing the first spawn
-// point, and the first zombie comes from there at once.
+// A level opens on its threat: the player starts facing a spawn point in
+// sight, and the first zombie comes from there at once.
 TEST_F(LevelRouteTest, ALevelOpensWithItsFirstZombieInView) {
     for (const char* level : {"Level1", "Level6"}) {
         Run run = Start(std::string("goto ") + level + "\nseconds 2\nnpcs\nplayer\nquit\n");
