@@ -25,7 +25,6 @@ namespace {
 
 constexpr float kFloorThickness = 0.2f;
 constexpr float kZoneHeight = 3;
-constexpr float kWarmUpSeconds = 0;
 
 // Each face of the cube mesh by its four vertex indices, with the box
 // extents its texture spans (0 x, 1 y, 2 z).
@@ -254,14 +253,14 @@ void LevelMapBuilder::BuildWaves(Engine::GameObject* root) const {
     spawns->AddComponent<Kit::KitNpcSpawner>()->huntPlayer = true;
     auto* waves = spawns->AddComponent<Kit::KitWaveManager>();
     // The level opens on its threat: the first zombie comes at once, from
-    // the spawn point the player starts facing when one is in sight.
+    // the spawn point the player starts facing when one is in sight; the
+    // rest of the wave follows after the warm-up.
     const std::optional<LevelMap::Cell> opening = _map.OpeningSpawn();
     for (const LevelMap::Cell& cell : _map.CellsOf('S')) {
         Engine::GameObject* point = Child(spawns, "SpawnPoint", CellCentre(cell));
         waves->spawnPoints.emplace_back(point);
         if (opening && opening->column == cell.column && opening->row == cell.row) waves->openingPoint = point;
     }
-    waves->warmUpTime = kWarmUpSeconds;
     for (const auto& type : _theme.ZombieTypes)
         if (type.Get()) waves->npcTypes.emplace_back(type.Get());
     const std::size_t types = waves->npcTypes.size();

@@ -178,15 +178,18 @@ TEST_F(Waves, NpcsComeFromSpawnPointsThePlayerCannotSee) {
     EXPECT_FALSE(Alive().empty());
 }
 
-// A level opens on its threat: the first NPC of all may appear in sight.
-TEST_F(Waves, TheFirstNpcComesFromTheOpeningPointInSightAndTheRestFromHiddenOnes) {
+// A level opens on its threat: the first wave's first NPC comes at once from
+// the opening point, in sight; the rest of the wave after the warm-up, unseen.
+TEST_F(Waves, TheFirstNpcComesAtOnceFromTheOpeningPointAndTheRestFromHiddenOnes) {
     GameObject* open = Point("Open", {0, 0, 5});
     GameObject* behind = Point("Behind", {0, 0, -18});
     KitWaveManager* manager = Manager({KitWave{{3}, {3}}});
     manager->spawnPoints = {open, behind};
     manager->openingPoint = open;
     StayWhereTheyAppear(*manager);
-    Run(1 + 3 * 0.2f + 0.1f);
+    Run(0.5f);
+    EXPECT_EQ(Alive().size(), 1u) << "before the warm-up is over";
+    Run(1 + 3 * 0.2f);
     const std::vector<KitTargetNpc*> alive = Alive();
     ASSERT_EQ(alive.size(), 3u);
     const auto nearOpen = std::count_if(alive.begin(), alive.end(), [](KitTargetNpc* npc) {
