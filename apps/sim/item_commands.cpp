@@ -4,7 +4,7 @@
 //                      Player, World, Level or Character): number, name,
 //                      selection, unlock state, score, high score, coins,
 //                      stars, the price of an item bought with coins
-//                      (ValueToUnlock), a gun's rewarded videos still needed
+//                      (ValueToUnlock, and again as Price), a gun's rewarded videos still needed
 //                      (VideoCount), the kind's own values and every typed
 //                      variable as "KIND NUMBER TYPE TAG VALUE"
 //   complete-level     completes the selected level as the game-over screen
@@ -108,7 +108,10 @@ void PrintItem(std::ostream& out, GameItem& item, bool selected) {
     print.Line("Score", item.Score());
     print.Line("HighScore", item.HighScore());
     print.Line("Coins", item.Coins());
-    if (item.UnlockWithCoins()) print.Line("ValueToUnlock", item.ValueToUnlock());
+    if (item.UnlockWithCoins()) {
+        print.Line("ValueToUnlock", item.ValueToUnlock());
+        print.Line("Price", item.ValueToUnlock());
+    }
     PrintKindValues(print, item);
     auto& variables = item.GetVariables();
     print.Variables("bool", variables.BoolVariables());

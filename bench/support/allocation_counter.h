@@ -3,13 +3,11 @@
 // benchmark can report how many its loop made: steady-state frames and bus
 // pumps are meant to make none.
 
+#include "allocation_count.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-
 namespace Bench {
-
-std::uint64_t AllocationCount();
 
 // Counts the allocations between construction and Report().
 class AllocationScope {

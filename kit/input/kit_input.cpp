@@ -112,7 +112,7 @@ Engine::Vec2 KitInput::LookDelta(bool zoomed) const {
     return {yaw * sensitivity, (_invertY ? -pitch : pitch) * sensitivity};
 }
 
-float KitInput::WeaponWheel() const { return Input::MouseScrollDelta(); }
+float KitInput::WeaponWheel() const { return wheelForCamera ? 0 : Input::MouseScrollDelta(); }
 
 std::vector<KitAction> KitInput::ListActions() {
     std::vector<KitAction> actions;

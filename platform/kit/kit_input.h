@@ -98,8 +98,11 @@ public:
     bool Moving() const { return _move.x != 0 || _move.y != 0; }
     // Degrees to turn this frame: x yaw (right +), y pitch (up +).
     Engine::Vec2 LookDelta(bool zoomed) const;
-    // Wheel notches turned this frame (away from the user +).
+    // Wheel notches turned this frame (away from the user +); 0 while the
+    // camera code takes the wheel.
     float WeaponWheel() const;
+    // Set by the camera code while the wheel zooms the view instead of changing weapons.
+    bool wheelForCamera = false;
     bool CameraTogglePressed() const { return Pressed(KitAction::CameraToggle); }
     bool CameraToggleHeld() const { return Held(KitAction::CameraToggle); }
     bool FireHeld() const { return Held(KitAction::Fire); }

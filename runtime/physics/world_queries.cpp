@@ -8,6 +8,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -84,7 +85,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
             found.push_back(f);
             return m_closestHitFraction;
         }
-        found.assign(1, f);
+        nearest = f;
         m_collisionObject = f.object;
         m_closestHitFraction = f.fraction;
         return f.fraction;
@@ -94,6 +95,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     btVector3 rayFrom, rayTo;
     bool keepAll;
     std::vector<Found> found;
+    // A first-hit query keeps only this, so a cast per frame allocates nothing.
+    std::optional<Found> nearest;
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
@@ -112,7 +115,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
             found.push_back(f);
             return m_closestHitFraction;
         }
-        found.assign(1, f);
+        nearest = f;
         m_closestHitFraction = f.fraction;
         return f.fraction;
     }
@@ -120,6 +123,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     const QueryFilter& filter;
     bool keepAll;
     std::vector<Found> found;
+    std::optional<Found> nearest;
 };
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
@@ -144,14 +148,11 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
-std::vector<Found> Sweep(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
-                         const QueryFilter& filter, bool all) {
+void Sweep(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to, SweepCollector& collector) {
     btSphereShape sphere(radius);
-    SweepCollector collector(filter, all);
     btTransform start(btQuaternion::getIdentity(), ToBt(from));
     btTransform end(btQuaternion::getIdentity(), ToBt(to));
     world.convexSweepTest(&sphere, start, end, collector);
-    return std::move(collector.found);
 }
 
 // The slab test of a ray against a box in the box's own space: the entry
@@ -223,16 +224,14 @@ struct RayVisitor : btBroadphaseRayCallback {
     RayCollector& collector;
 };
 
-std::vector<Found> CastRay(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter, bool all) {
-    RayCollector collector(filter, ToBt(from), ToBt(to), all);
+void CastRay(btCollisionWorld& world, RayCollector& collector) {
     RayVisitor visitor(collector);
     world.getBroadphase()->rayTest(collector.rayFrom, collector.rayTo, visitor);
-    return std::move(collector.found);
 }
 
-std::optional<RaycastHit> First(const std::vector<Found>& found, float length) {
-    if (found.empty()) return std::nullopt;
-    return ToHit(found.front(), length);
+std::optional<RaycastHit> First(const std::optional<Found>& found, float length) {
+    if (!found) return std::nullopt;
+    return ToHit(*found, length);
 }
 
 }  // namespace
@@ -246,21 +245,29 @@ bool QueryFilter::Accepts(const PhysicsObject& object) const {
 namespace WorldQueries {
 
 std::optional<RaycastHit> RayFirst(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter) {
-    return First(CastRay(world, from, to, filter, false), glm::length(to - from));
+    RayCollector collector(filter, ToBt(from), ToBt(to), false);
+    CastRay(world, collector);
+    return First(collector.nearest, glm::length(to - from));
 }
 
 std::vector<RaycastHit> RayAll(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter) {
-    return NearestFirst(CastRay(world, from, to, filter, true), glm::length(to - from));
+    RayCollector collector(filter, ToBt(from), ToBt(to), true);
+    CastRay(world, collector);
+    return NearestFirst(collector.found, glm::length(to - from));
 }
 
 std::optional<RaycastHit> SweepFirst(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
                                      const QueryFilter& filter) {
-    return First(Sweep(world, radius, from, to, filter, false), glm::length(to - from));
+    SweepCollector collector(filter, false);
+    Sweep(world, radius, from, to, collector);
+    return First(collector.nearest, glm::length(to - from));
 }
 
 std::vector<RaycastHit> SweepAll(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
                                  const QueryFilter& filter) {
-    return NearestFirst(Sweep(world, radius, from, to, filter, true), glm::length(to - from));
+    SweepCollector collector(filter, true);
+    Sweep(world, radius, from, to, collector);
+    return NearestFirst(collector.found, glm::length(to - from));
 }
 
 std::vector<Collider*> Overlap(btCollisionWorld& world, const Vec3& center, float radius, const QueryFilter& filter) {

@@ -5,6 +5,7 @@
 #include "platform/engine/time.h"
 #include "platform/log.h"
 #include "shell/advertising/reward_grants.h"
+#include "shell/gun_selection/gun_picture.h"
 #include "structure/characters/object_model/character.h"
 #include "structure/game_manager/game_manager.h"
 
@@ -41,7 +42,11 @@ void GunInfoHandler::Operations(Engine::OperationList& operations) {
     operations.Add("UnlockAfterVideo", [this] { UnlockAfterVideo(); });
 }
 
-void GunInfoHandler::Awake() { instance = this; }
+// The gun screen is where the guns' pictures are first needed.
+void GunInfoHandler::Awake() {
+    instance = this;
+    GunPicture::RegisterForGuns();
+}
 
 void GunInfoHandler::Update() { LerpStats(Engine::Time::DeltaTime()); }
 

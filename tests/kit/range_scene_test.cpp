@@ -1,5 +1,6 @@
 // The firing range played in-process: crouching under the beam and the HUD.
 
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "platform/input.h"
@@ -66,8 +67,9 @@ TEST_F(RangeSceneTest, ReleasingCrouchUnderTheBeamKeepsThePlayerDownUntilClear) 
 }
 
 TEST_F(RangeSceneTest, WalkingBobsTheViewAndStandingStillSettlesIt) {
-    Transform& rig = look->GetTransform();
-    Quat level = rig.LocalRotation();
+    // The camera bobs the view, on the rig's child.
+    Transform& view = Camera::Main()->GetTransform();
+    Quat level = view.LocalRotation();
     Input::FeedKeyEvent(KeyCode::W, true);
     float largest = 0;
     for (int i = 0; i < 40; ++i) {
@@ -76,7 +78,7 @@ TEST_F(RangeSceneTest, WalkingBobsTheViewAndStandingStillSettlesIt) {
     }
     Input::FeedKeyEvent(KeyCode::W, false);
     EXPECT_GT(largest, 0.3f);
-    EXPECT_GT(glm::angle(rig.LocalRotation() * glm::inverse(level)), 0.0f);
+    EXPECT_GT(glm::angle(view.LocalRotation() * glm::inverse(level)), 0.0f);
     Frames(60);
     EXPECT_NEAR(glm::length(walker->BobAngles()), 0, 0.01f);
 }

@@ -1,11 +1,13 @@
 // Every screen keeps its elements on the screen at 16:9, 4:3, 21:9 and a
 // small window: nothing drawn lies outside it, the game-over screen included.
+// What a scroll view scrolls may lie beyond it; the view itself may not.
 
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "platform/ui/scroll_rect.h"
 #include "shell/game_over/game_over.h"
 #include "tests/support/temp_dir.h"
 
@@ -23,6 +25,13 @@ class ScreenFitTest : public ::testing::TestWithParam<const char*> {
 protected:
     ScreenFitTest() { Engine::Prefs::Open(_dir.Path() / "prefs.db"); }
     ~ScreenFitTest() override { Engine::Prefs::Close(); }
+    static bool Scrolls(const Engine::GameObject& object) {
+        for (Engine::GameObject* at = object.Parent(); at; at = at->Parent())
+            if (auto* view = at->GetComponentInParent<Engine::ScrollRect>();
+                view && view->Content.Get() == at->GetComponent<Engine::RectTransform>())
+                return true;
+        return false;
+    }
     TempDir _dir;
 };
 
@@ -37,7 +46,9 @@ TEST_P(ScreenFitTest, EveryGraphicStaysOnScreen) {
         for (int i = 0; i < 3; ++i) world.Step(1.0f / 60);
         for (Engine::Graphic* graphic : Engine::FindObjectsOfType<Engine::Graphic>()) {
             Engine::Canvas* canvas = graphic->GetCanvas();
-            if (!graphic->GetGameObject().ActiveInHierarchy() || !canvas || !canvas->IsScreenSpace()) continue;
+            if (!graphic->GetGameObject().ActiveInHierarchy() || !canvas || !canvas->IsScreenSpace() ||
+                Scrolls(graphic->GetGameObject()))
+                continue;
             Engine::Rect r = graphic->GetRectTransform()->ScreenRect();
             const float slack = 1;
             EXPECT_TRUE(r.x >= -slack && r.y >= -slack && r.x + r.width <= screen.width + slack &&

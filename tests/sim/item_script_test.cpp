@@ -41,7 +41,9 @@ TEST_F(ItemScriptTest, FreshGameCompletionAndRestart) {
     EXPECT_TRUE(Has(fresh, "Level 2 Name 第2关 加油站"));
     EXPECT_TRUE(Has(fresh, "Level 2 ValueToUnlock 300"));
     EXPECT_TRUE(Has(fresh, "Character 2 ValueToUnlock 1000"));
-    EXPECT_TRUE(Has(fresh, "Character 2 VideoCount 3"));
+    EXPECT_TRUE(Has(fresh, "Level 2 Price 300"));
+    EXPECT_TRUE(Has(fresh, "Character 2 Price 1000\nCharacter 2 VideoCount 3"));
+    EXPECT_FALSE(Has(fresh, "Level 1 Price 0")) << "a free level has no price";
     EXPECT_FALSE(Has(fresh, "P0.L2.IsU\tint\t1"));
 
     const std::string next = Start("prefs\nitem Level 2\nitem Level 1\nquit\n");

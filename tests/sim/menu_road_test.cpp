@@ -25,11 +25,11 @@ protected:
         "click Canvas/Panel/Play\n"
         "frames 12\n"
         "expect-scene ThemeMenu\n"
-        "click Canvas/Theme1\n"
+        "click Canvas/Carousel/Content/Theme1\n"
         "frames 12\n"
         "expect-scene Menu1\n"
-        "click Canvas/Level1\n"
-        "frames 12\n"
+        "click Canvas/Carousel/Content/Level1\n"
+        "frames 5\n"
         "expect-scene LoadingScene\n"
         "dump ProgressSlider\n"
         "frames 3\n"
@@ -122,7 +122,7 @@ TEST_F(MenuRoadTest, BackKeyLeadsEachMenuToItsParentAndAsksBeforeQuitting) {
         "expect-scene MainMenu\n"
         "click Canvas/Panel/Play\n"
         "frames 12\n"
-        "click Canvas/Theme1\n"
+        "click Canvas/Carousel/Content/Theme1\n"
         "frames 12\n"
         "expect-scene Menu1\n"
         "key escape\n"
@@ -168,20 +168,24 @@ TEST_F(MenuRoadTest, FirstRunKeysAreWrittenOnceAndLaterRunsLeaveThem) {
     EXPECT_TRUE(Has(second.out, "ZombieDummyPref\tint\t1\n")) << second.out;
 }
 
-TEST_F(MenuRoadTest, GunListSelectsAnUnlockedGunOnly) {
+TEST_F(MenuRoadTest, TheGunInTheCarouselsCentreIsTakenAndALockedOneAsksForCoins) {
     Run run = Start(
         "frames 3\n"
         "click Canvas/Panel/Gun\n"
         "frames 12\n"
         "ui\n"
-        "click Canvas/List/Gun2\n"
+        "click Canvas/Carousel/Content/Gun2\n"
         "frames 12\n"
+        "dialogs\n"
         "item Character 1\n"
+        "item Player 0\n"
         "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
-    EXPECT_TRUE(Has(run.out, "Character 1 Selected 1\n")) << "the locked gun is not taken";
-    EXPECT_TRUE(Has(run.out, "ui\tCanvas/List/Gun1\t1\t手枪\n")) << run.out;
-    EXPECT_TRUE(Has(run.out, "ui\tCanvas/List/Gun2\t0\t霰弹枪\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "Character 1 Selected 1\n")) << "the gun in the centre stays chosen";
+    EXPECT_TRUE(Has(run.out, "ui\tCanvas/Carousel/Content/Gun1\t1\t手枪\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "ui\tCanvas/Carousel/Content/Gun2\t1\t霰弹枪\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "dialog GeneralMessage title 解锁武器\n")) << "too few coins for the shotgun";
+    EXPECT_TRUE(Has(run.out, "Player 0 Coins 0\n")) << run.out;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "../support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 
@@ -104,6 +105,12 @@ protected:
         return button;
     }
     void SetCoins(int coins) { manager->Player()->SetCoins(coins); }
+    static void RunSql(const std::filesystem::path& file, const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
     Level* LevelNumber(int number) { return manager->Levels().GetItem(number); }
 
 private:
@@ -127,6 +134,15 @@ TEST_F(GameItemButtonTest, ALockedLevelShowsItsLockAndPriceAndAnUnlockedOneItsSt
     EXPECT_EQ(second->ValueToUnlockAmount()->GetText(), "x100");
 }
 
+TEST_F(GameItemButtonTest, ThePriceSaysFromTheStartWhetherThePlayerCanPayItAndFollowsTheCoins) {
+    SetCoins(150);
+    LevelButton* button = MakeButton(2);
+    EXPECT_EQ(button->ValueToUnlockAmount()->Color, button->CoinColorCanUnlock);
+    SetCoins(40);
+    Step();
+    EXPECT_EQ(button->ValueToUnlockAmount()->Color, button->CoinColorCantUnlock);
+}
+
 TEST_F(GameItemButtonTest, BuyingALevelAsksThenPaysUnlocksAndSavesIt) {
     SetCoins(150);
     LevelButton* button = MakeButton(2);
@@ -148,6 +164,26 @@ TEST_F(GameItemButtonTest, BuyingALevelAsksThenPaysUnlocksAndSavesIt) {
     EXPECT_EQ(manager->Player()->Coins(), 50);
     EXPECT_TRUE(LevelNumber(2)->IsUnlocked());
     EXPECT_FALSE(Active(*MakeButton(2), "Lock"));
+}
+
+// The store's file refuses the save the purchase makes; the purchase holds in
+// memory and the next save writes it.
+TEST_F(GameItemButtonTest, APurchaseThatFailsToSaveIsWrittenByTheNextSave) {
+    SetCoins(150);
+    LevelButton* button = MakeButton(2, false);
+    RunSql(PrefsFile(), "DROP TABLE prefs");
+    Click(*button);
+    ASSERT_NE(Showing(), nullptr);
+    Showing()->DoneOk();
+    Keelwork::Preferences::PreferencesFactory::SaveAndWait();
+    EXPECT_TRUE(LevelNumber(2)->IsUnlocked());
+    EXPECT_FALSE(Active(*button, "Lock"));
+    EXPECT_EQ(manager->Player()->Coins(), 50);
+
+    RunSql(PrefsFile(), "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+    Keelwork::Preferences::PreferencesFactory::SaveAndWait();
+    EXPECT_EQ(Disk()->GetInt("P0.L2.IsU", 0), 1);
+    EXPECT_EQ(Disk()->GetInt("P0.TotalCoins", -1), 50);
 }
 
 TEST_F(GameItemButtonTest, AnUnansweredOrRefusedPurchaseChangesNothing) {
@@ -207,6 +243,23 @@ TEST_F(GameItemButtonTest, TheUnlockButtonBuysTheNextLevelAndRecordsIt) {
     EXPECT_EQ(std::get<std::int64_t>(event.Parameters.at("timesplayed")), manager->TimesGamePlayed);
 }
 
+// Paid for on a screen that shows none of the levels, the level is still
+// unlocked, and its button plays the unlock when it first shows.
+TEST_F(GameItemButtonTest, ALevelBoughtWhereNoButtonShowsItIsUnlockedAndPlayedLater) {
+    SetCoins(250);
+    UnlockLevelButton* unlock = MakeUnlockButton(UnlockLevelButton::UnlockModeType::NextLocked);
+    Click(*unlock);
+    ASSERT_NE(Showing(), nullptr);
+    Showing()->DoneOk();
+    EXPECT_EQ(manager->Player()->Coins(), 150);
+    EXPECT_TRUE(LevelNumber(2)->IsUnlocked());
+    EXPECT_FALSE(LevelNumber(2)->IsUnlockedAnimationShown());
+    EXPECT_EQ(Disk()->GetInt("P0.L2.IsU", 0), 1);
+    LevelButton* button = MakeButton(2);
+    EXPECT_TRUE(LevelNumber(2)->IsUnlockedAnimationShown());
+    EXPECT_FALSE(Active(*button, "Lock"));
+}
+
 TEST_F(GameItemButtonTest, ADrawWithNothingToBuySaysSoAndTakesNothing) {
     SetCoins(40);
     UnlockLevelButton* unlock = MakeUnlockButton(UnlockLevelButton::UnlockModeType::RandomLocked);
@@ -218,6 +271,35 @@ TEST_F(GameItemButtonTest, ADrawWithNothingToBuySaysSoAndTakesNothing) {
     dialog->DoneOk();
     EXPECT_EQ(manager->Player()->Coins(), 40);
     EXPECT_FALSE(LevelNumber(2)->IsUnlocked());
+}
+
+// A button for one given level may still be pressed with DisableIfCanNotUnlock
+// off; a level the player owns or cannot pay for is then not bought.
+TEST_F(GameItemButtonTest, AGivenLevelThatIsOwnedOrTooDearIsNotBought) {
+    struct Case {
+        int level;
+        int coins;
+    };
+    for (const Case c : {Case{2, 40}, Case{1, 250}}) {
+        StartGame();
+        SetCoins(c.coins);
+        Engine::GameObject* object = Engine::GameObject::Create("Unlock");
+        object->SetActive(false);
+        object->AddComponent<Engine::Button>();
+        auto* unlock = object->AddComponent<UnlockLevelButton>();
+        unlock->UnlockMode = UnlockLevelButton::UnlockModeType::ByNumber;
+        unlock->Context().SetNumber(c.level);
+        unlock->DisableIfCanNotUnlock = false;
+        object->SetActive(true);
+        Step();
+        Click(*unlock);
+        ASSERT_NE(Showing(), nullptr) << c.level;
+        EXPECT_EQ(ShownText(*Showing()), LocaliseText::Get("Level.Unlock.NotEnoughCoins").value_or("?"));
+        Showing()->DoneOk();
+        EXPECT_EQ(Showing(), nullptr);
+        EXPECT_EQ(manager->Player()->Coins(), c.coins) << c.level;
+        EXPECT_EQ(LevelNumber(2)->IsUnlocked(), false);
+    }
 }
 
 TEST_F(GameItemButtonTest, ARandomDrawOfAnOwnedLevelCostsItsPriceAndCountsAsFailed) {

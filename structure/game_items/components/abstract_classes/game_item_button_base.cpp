@@ -60,6 +60,7 @@ void GameItemButtonBase::ShowItem(const GameItem* item, int selectedNumber) {
     if (!LegacyDisplayMode || !item) return;
     // Shown as unlocked only once its unlock has been played.
     const bool shownUnlocked = item->IsUnlocked() && item->IsUnlockedAnimationShown();
+    if (_object.Get()) UI::Other::UIHelper::SetTextOnChildGameObject(_object.Get(), "Name", item->Name(), true);
     if (auto* image = _displayImage.Get()) {
         auto sprite = item->GetSpriteSelectionMenu();
         image->Sprite = sprite ? sprite : item->Sprite();
@@ -75,17 +76,29 @@ void GameItemButtonBase::ShowItem(const GameItem* item, int selectedNumber) {
         GameObjectHelper::SafeSetActive(_highlight.Get(), selectedNumber == item->Number());
 }
 
+// The price is coloured for the coins the player has from the start, not
+// only from the first change of coins on.
 void GameItemButtonBase::ShowPrice(const GameItem& item, bool shownUnlocked) {
     GameObjectHelper::SafeSetActive(_valueToUnlock.Get(), item.UnlockWithCoins() && !shownUnlocked);
-    if (auto* amount = _valueToUnlockAmount.Get()) amount->SetText("x" + std::to_string(item.ValueToUnlock()));
+    auto* amount = _valueToUnlockAmount.Get();
+    if (!amount) return;
+    amount->SetText("x" + std::to_string(item.ValueToUnlock()));
+    if (LegacyDisplayMode) ColourPrice(*amount, item, PlayerCoins());
+}
+
+int GameItemButtonBase::PlayerCoins() {
+    GameManager* manager = GameManager::Instance();
+    return manager && manager->Player() ? manager->Player()->Coins() : 0;
+}
+
+void GameItemButtonBase::ColourPrice(Engine::Text& amount, const GameItem& item, int coins) const {
+    amount.Color = coins < item.ValueToUnlock() ? CoinColorCantUnlock : CoinColorCanUnlock;
 }
 
 void GameItemButtonBase::OfferUnlock() {
     GameItem* item = ButtonItem();
     if (!item || !_clickToUnlock || !item->UnlockWithCoins()) return;
-    GameManager* manager = GameManager::Instance();
-    const int coins = manager && manager->Player() ? manager->Player()->Coins() : 0;
-    if (coins < item->ValueToUnlock()) {
+    if (PlayerCoins() < item->ValueToUnlock()) {
         if (ShowNotEnoughCoinsWindow) UnlockDialog::Show(NotEnoughCoinsWindow, item, false, {});
         return;
     }
@@ -173,8 +186,7 @@ void GameItemButtonBase::StopListening() {
 bool GameItemButtonBase::OnPlayerCoinsChanged(Messaging::BaseMessage& message) {
     auto& coins = static_cast<Players::Messages::PlayerCoinsChangedMessage&>(message);
     const GameItem* item = ButtonItem();
-    if (auto* amount = _valueToUnlockAmount.Get(); amount && item)
-        amount->Color = coins.NewCoins < item->ValueToUnlock() ? CoinColorCantUnlock : CoinColorCanUnlock;
+    if (auto* amount = _valueToUnlockAmount.Get(); amount && item) ColourPrice(*amount, *item, coins.NewCoins);
     return true;
 }
 

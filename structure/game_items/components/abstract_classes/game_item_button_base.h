@@ -79,6 +79,8 @@ protected:
 private:
     void ShowUnlockWindowOrProcess();
     void ShowPrice(const ObjectModel::GameItem& item, bool shownUnlocked);
+    void ColourPrice(Engine::Text& amount, const ObjectModel::GameItem& item, int coins) const;
+    static int PlayerCoins();
 
     bool _clickToUnlock = false;
     bool _listening = false;

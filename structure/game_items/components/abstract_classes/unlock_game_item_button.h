@@ -3,10 +3,12 @@
 // on an item the player has; RandomLocked only on locked ones), the next
 // locked one, or the item of its context. It can be pressed only while
 // there is something to buy for the player's coins. A draw with nothing to
-// buy says so and takes nothing; a draw that lands on an owned item costs
+// buy (for the item of its context: owned, or dearer than the coins) says so
+// and takes nothing; a draw that lands on an owned item costs
 // its price and counts as failed, and after MaxFailedUnlocks failed draws in
 // a row only locked items are drawn. A new item is announced through the
-// manager's Unlocked notification (its item buttons unlock and save it) and
+// manager's Unlocked notification (its item buttons unlock and save it; with
+// none on the screen the button unlocks it, for a button to play later) and
 // recorded as the analytics event "<kind>.Unlock".
 
 #include "structure/game_items/components/abstract_classes/game_item_context_base_runnable.h"
@@ -53,13 +55,19 @@ public:
         if (!manager) return;
         const auto mode = ConvertToGameItemManagerUnlockMode(UnlockMode);
         T* candidate = mode == ObjectModel::IBaseGameItemManager::UnlockModeType::GameItem
-                           ? this->template GetGameItem<T>()
+                           ? Buyable(this->template GetGameItem<T>())
                            : manager->GetItemToTryCoinUnlocking(mode, PlayerCoins(), FailedUnlockAttempts(),
                                                                 MaxFailedUnlocks);
         Drawn(candidate);
     }
 
 protected:
+    // The item of the context when the player can buy it: one already owned
+    // or dearer than the coins would be paid for and not had (the button may
+    // still be pressed when DisableIfCanNotUnlock is off).
+    static T* Buyable(T* item) {
+        return item && !item->IsUnlocked() && PlayerCoins() >= item->ValueToUnlock() ? item : nullptr;
+    }
     void AnnounceUnlock(ObjectModel::GameItem& item) override {
         if (auto* manager = this->GetGameItemManager()) manager->Unlocked(static_cast<T*>(&item));
     }

@@ -116,6 +116,16 @@ void UnlockGameItemButtonBase::StoreFailedAttempts() const {
     manager->Player()->UpdatePlayerPrefs();
 }
 
+// The item buttons of the drawn item unlock it when they hear of it; on a
+// screen without one the item would stay locked although it was paid for,
+// so it is unlocked here, its unlock left for its button to play when it
+// first shows.
+void UnlockGameItemButtonBase::KeepUnlocked(GameItem& item) {
+    if (item.IsUnlocked()) return;
+    item.SetIsUnlocked(true);
+    item.UpdatePlayerPrefs();
+}
+
 // The price is stored before the unlock is announced, as for the item button.
 void UnlockGameItemButtonBase::ProcessUnlock() {
     GameManager* manager = GameManager::Instance();
@@ -125,6 +135,7 @@ void UnlockGameItemButtonBase::ProcessUnlock() {
     player->UpdatePlayerPrefs();
     if (!_alreadyUnlocked) {
         AnnounceUnlock(*_drawn);
+        KeepUnlocked(*_drawn);
         Engine::Analytics::CustomEvent(_localisationBase + ".Unlock",
                                        {{"number", std::int64_t{_drawn->Number()}},
                                         {"timesplayed", std::int64_t{manager->TimesGamePlayed}}});

@@ -53,6 +53,7 @@ protected:
 private:
     void ShowUnlockWindowOrProcess();
     void StoreFailedAttempts() const;
+    static void KeepUnlocked(ObjectModel::GameItem& item);
 
     std::string _localisationBase;
     int _failedUnlockAttempts = 0;

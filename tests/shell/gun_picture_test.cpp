@@ -1,0 +1,97 @@
+// The guns' pictures, rendered from the kit's gun model in software: each
+// gun its own shape, drawn flat lit on a clear ground, given to the guns
+// that have no picture file.
+
+#include "shell/gun_selection/flat_rasteriser.h"
+#include "shell/gun_selection/gun_picture.h"
+
+#include "platform/ui/assets.h"
+#include "structure/characters/object_model/character.h"
+
+#include "../structure/item_fixture.h"
+#include "shell_fixture.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace {
+
+using Part = FlatRasteriser::Part;
+using Mode = Keelwork::GameStructure::GameManager::GameItemSetupMode;
+
+Engine::Color PixelAt(const std::vector<std::uint8_t>& rgba, int width, int x, int y) {
+    const std::size_t at = static_cast<std::size_t>((y * width + x) * 4);
+    return {rgba[at] / 255.0f, rgba[at + 1] / 255.0f, rgba[at + 2] / 255.0f, rgba[at + 3] / 255.0f};
+}
+
+Part Box(Engine::Vec3 position, Engine::Vec3 size, Engine::Color colour) {
+    return {Engine::PrimitiveShape::Cube,
+            glm::scale(glm::translate(Engine::Mat4(1.0f), position), size), colour};
+}
+
+TEST(FlatRasteriserTest, TheNearerPartHidesTheFartherAndTheGroundStaysClear) {
+    FlatRasteriser rasteriser(64, 32);
+    // Seen from +x: the red box is nearer, over the left half of the blue one.
+    rasteriser.Draw({Box({0, 0, 0}, {1, 1, 2}, {0, 0, 1, 1}), Box({1, 0, -0.5f}, {1, 1, 1}, {1, 0, 0, 1})});
+    const auto pixels = rasteriser.Pixels();
+    const Engine::Color left = PixelAt(pixels, 64, 20, 16), right = PixelAt(pixels, 64, 44, 16);
+    EXPECT_GT(left.r, 0.2f);
+    EXPECT_EQ(left.b, 0);
+    EXPECT_GT(right.b, 0.2f);
+    EXPECT_EQ(right.r, 0);
+    EXPECT_EQ(PixelAt(pixels, 64, 0, 0).a, 0) << "the margin is left clear";
+    EXPECT_EQ(PixelAt(pixels, 64, 20, 16).a, 1);
+}
+
+class GunPictureTest : public ShellFixture {};
+
+TEST_F(GunPictureTest, EachGunIsTheKitsModelInItsOwnShape) {
+    const auto rifle = GunPicture::Model(4);
+    ASSERT_EQ(rifle.size(), 8u) << "the kit's gun without its hands";
+    EXPECT_LT(GunPicture::Model(1).size(), rifle.size()) << "the pistol has no stock";
+    std::set<std::vector<std::uint8_t>> pictures;
+    for (int gun = 1; gun <= GunPicture::kGunCount; ++gun) {
+        auto sprite = GunPicture::Sprite(gun);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite, GunPicture::Sprite(gun)) << "made once";
+        const auto& pixels = sprite->Texture()->Pixels();
+        EXPECT_EQ(PixelAt(pixels, GunPicture::kWidth, 0, 0).a, 0);
+        std::size_t opaque = 0;
+        for (std::size_t i = 3; i < pixels.size(); i += 4) opaque += pixels[i] == 255;
+        EXPECT_GT(opaque, pixels.size() / 4 / 20) << "gun " << gun << " covers a good part of its picture";
+        pictures.insert(pixels);
+    }
+    EXPECT_EQ(pictures.size(), 5u) << "no two guns look alike";
+}
+
+TEST_F(GunPictureTest, GunsWithoutAPictureGetTheirRenderedOne) {
+    Restart();
+    manager = MakeManager([](GameManager& m) {
+        m.CharacterSetupMode = Mode::Automatic;
+        m.NumberOfAutoCreatedCharacters = 5;
+    });
+    GunPicture::RegisterForGuns();
+    for (const auto& gun : manager->Characters().Items()) EXPECT_EQ(gun->Sprite(), GunPicture::Sprite(gun->Number()));
+}
+
+class GunPictureFileTest : public ItemFixture {};
+
+TEST_F(GunPictureFileTest, AGunWithAPictureFileKeepsItAndAMissingKitModelIsReported) {
+    WritePicture("Character/Character_1");
+    LogCapture log;
+    GameManager* manager = MakeManager([](GameManager& m) {
+        m.CharacterSetupMode = Mode::Automatic;
+        m.NumberOfAutoCreatedCharacters = 2;
+    });
+    GunPicture::RegisterForGuns();
+    EXPECT_EQ(manager->Characters().GetItem(1)->Sprite()->Texture()->Width(), 1) << "the file's picture";
+    EXPECT_TRUE(manager->Characters().GetItem(2)->Sprite());
+    EXPECT_TRUE(GunPicture::Model(3).empty());
+    EXPECT_TRUE(log.HasWarning({"Rifle Model", "Kit/Player"}));
+}
+
+}  // namespace

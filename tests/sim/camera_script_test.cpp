@@ -1,0 +1,48 @@
+// The player's camera through the simulator: its lines, the toggle by key and the wheel's zoom.
+
+#include "tests/sim/script_start_fixture.h"
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CameraScriptTest : public ScriptStartTest {
+protected:
+    // Every value printed as `camera FIELD VALUE`, in order.
+    static std::vector<std::string> Fields(const std::string& out, const std::string& field) {
+        std::vector<std::string> values;
+        std::regex line("camera " + field + " ([^\n]*)");
+        for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+            values.push_back((*it)[1]);
+        return values;
+    }
+};
+
+TEST_F(CameraScriptTest, TheToggleKeyGoesOutToAZoomableOrbitAndBackToTheHead) {
+    Run run = Start(
+        "frames 1\nload Range\nframes 30\ncamera\n"
+        "key v\nframes 60\ncamera\n"
+        "scroll -4\nframes 30\ncamera\n"
+        "key v\nframes 60\ncamera\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Fields(run.out, "mode"), (std::vector<std::string>{"first", "third", "third", "first"}));
+    EXPECT_EQ(Fields(run.out, "zoom"), (std::vector<std::string>{"0.00", "5.00", "7.00", "0.00"}));
+    const std::vector<std::string> distance = Fields(run.out, "distance");
+    ASSERT_EQ(distance.size(), 4u);
+    EXPECT_EQ(distance[0], "0.00");
+    EXPECT_GT(std::stof(distance[1]), 1) << "the orbit stands off from the head";
+    EXPECT_EQ(distance[3], "0.00");
+    EXPECT_EQ(Fields(run.out, "dip"), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_TRUE(std::regex_search(run.out, std::regex("camera position -?[0-9.]+ -?[0-9.]+ -?[0-9.]+\n")));
+    EXPECT_TRUE(std::regex_search(run.out, std::regex("camera rotation -?[0-9.]+ -?[0-9.]+ -?[0-9.]+\n")));
+}
+
+TEST_F(CameraScriptTest, AWheelTurnThatIsNotANumberIsRefused) {
+    Run run = Start("frames 1\nload Range\nscroll lots\nquit\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("NOTCHES must be a number"), std::string::npos) << run.err;
+}
+
+}  // namespace
