@@ -3,7 +3,8 @@
 //                               point (MODEL enemy1 or enemy2; default: either), named
 //                               "Zombie<N>" with the first free N, hunting the player
 //   npcs                        one "npc ID FIELD VALUE" line per zombie and field:
-//                               position X Y Z, state, target, hitpoints, alive
+//                               position X Y Z, state, target, hitpoints, alive,
+//                               following (1 while a friendly NPC follows the player)
 
 #include "apps/sim/script_command.h"
 #include "combat/damage/character_damage.h"
@@ -73,6 +74,7 @@ CommandResult Npcs(ScriptContext& context, const ScriptLine&) {
         field("target", ai->target ? ai->target->Name() : "none");
         field("hitpoints", fmt::format("{:.1f}", damage->hitPoints));
         field("alive", damage->Dead() ? "0" : "1");
+        field("following", ai->followPlayer ? "1" : "0");
     }
     return CommandResult::Ok();
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/time.h"
+#include "platform/kit/kit_arrow.h"
 #include "platform/kit/kit_npc_attack.h"
 #include "platform/kit/kit_npc_registry.h"
 #include "platform/kit/kit_npc_spawner.h"
@@ -13,6 +14,7 @@
 #include "platform/kit/kit_player.h"
 #include "platform/kit/kit_remove_body.h"
 #include "platform/kit/kit_weapon.h"
+#include "platform/kit/kit_weapon_pickup.h"
 #include "platform/kit/kit_weapons.h"
 #include "platform/log.h"
 #include "platform/navigation.h"
@@ -29,20 +31,29 @@ namespace {
 
 constexpr float kRetaliateBelow = 0.65f;  // share of the hit points left
 constexpr float kBackstabFactor = 32;
+constexpr float kDeathCastRadius = 0.2f;
+constexpr float kDeathCastReach = 750;
+constexpr float kDeathPush = 10;
+constexpr float kGunAhead = 0.35f;  // the dropped gun lies this far in front of the body
 
 }  // namespace
 
 void CharacterDamage::Fields(FieldVisitor& v) {
     ZS_FIELD(v, hitPoints);
     ZS_FIELD(v, attackForce);
+    ZS_FIELD(v, gunItem);
+    ZS_FIELD(v, gunObj);
+    ZS_FIELD(v, deadReplacement);
     ZS_FIELD(v, dieSound);
     ZS_FIELD(v, notParent);
     ZS_FIELD(v, removeBody);
     ZS_FIELD(v, bodyStayTime);
+    ZS_FIELD(v, gunStayTime);
     ZS_FIELD(v, sloMoDeathChance);
     ZS_FIELD(v, sloMoBackstab);
     ZS_FIELD(v, sloMoDeathTime);
     ZS_FIELD(v, sloMoBackstabTime);
+    ZS_FIELD(v, raymask);
     ZS_FIELD(v, AIComponent);
 }
 
@@ -71,6 +82,7 @@ void CharacterDamage::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos
     explosionCheck = isExplosion;
     if (AIComponent) AIComponent->attackedTime = Time::Now();
     if (!Dead()) return;
+    if (AIComponent) AIComponent->StopVoice();
     if (isPlayer && Random::Value() <= sloMoDeathChance) StartBulletTime(sloMoDeathTime);
     if (bodies.size() <= 1) {
         Die();
@@ -145,6 +157,7 @@ Routine CharacterDamage::RagdollDying(Rigidbody* hitBody, float bodyForce) {
 void CharacterDamage::RagDollDie(Rigidbody* hitBody, float) {
     PlayDieSound();
     Unregister();
+    if (AIComponent) AIComponent->SetAnimationEnabled(false);
     ragdollActive = true;
     if (auto* attack = GetComponent<Kit::KitNpcAttack>()) {
         if (attack->muzzleFlash) attack->muzzleFlash->SetEnabled(false);
@@ -157,10 +170,7 @@ void CharacterDamage::RagDollDie(Rigidbody* hitBody, float) {
     }
     SyncRagdoll();
     StartRoutine("ApplyForce", ApplyForce(hitBody));
-    if (auto* remover = GetComponent<Kit::KitRemoveBody>()) {
-        remover->bodyStayTime = bodyStayTime;
-        remover->SetEnabled(removeBody);
-    }
+    SetRemoval(GetGameObject());
 }
 
 Routine CharacterDamage::ApplyForce(Rigidbody* hitBody) {
@@ -179,25 +189,56 @@ Routine CharacterDamage::ApplyForce(Rigidbody* hitBody) {
 // While alive the parts follow the pose (kinematic); once down, physics has them.
 void CharacterDamage::LateUpdate() {
     if (bodies.size() < 2) return;
-    if (!ragdollActive && !ragdollState) {
-        for (Rigidbody* body : bodies) body->SetIsKinematic(true);
-        ragdollState = true;
-    }
+    if (!ragdollActive && !ragdollState) HoldPose();
 }
 
+// Alive: the animation moves the parts, the gun is in the hand.
+void CharacterDamage::HoldPose() {
+    for (Rigidbody* body : bodies) body->SetIsKinematic(true);
+    if (AIComponent) AIComponent->SetAnimationEnabled(true);
+    if (gunObj) gunObj->SetActive(true);
+    if (gunInst) Destroy(gunInst.Get());
+    gunInst = nullptr;
+    ragdollState = true;
+}
+
+// Down: physics has the parts, and the gun falls from the hand.
 void CharacterDamage::SyncRagdoll() {
     if (!ragdollState) return;
-    auto colliders = GetGameObject().GetComponentsInChildren<Collider>(true);
-    Collider* capsule = nullptr;
-    if (AIComponent)
-        if (GameObject* player = AIComponent->PlayerBody()) capsule = player->GetComponent<CharacterController>();
-    for (Collider* part : colliders)
-        if (capsule) Physics::IgnoreCollision(*part, *capsule);
+    IgnorePlayer(GetGameObject());
     for (Rigidbody* body : bodies) {
         body->SetIsKinematic(false);
         body->WakeUp();
     }
+    DropGun();
     ragdollState = false;
+}
+
+void CharacterDamage::DropGun() {
+    if (!gunObj) return;
+    gunObj->SetActive(false);
+    if (!gunItem) return;
+    const Transform& hand = gunObj->GetTransform();
+    gunInst = Instantiate(*gunItem, hand.Position() + GetTransform().Forward() * kGunAhead,
+                          hand.Rotation() * Math::FromEuler({0, 180, 180}));
+    gunInst->SetActive(true);
+    if (auto* pickup = gunInst->GetComponent<Kit::KitWeaponPickup>(); pickup && gunStayTime > 0)
+        pickup->DestroyAfterTime(gunStayTime);
+}
+
+// The player walks through a body rather than tripping over it.
+void CharacterDamage::IgnorePlayer(GameObject& body) const {
+    GameObject* player = AIComponent ? AIComponent->PlayerBody() : nullptr;
+    Collider* capsule = player ? player->GetComponent<CharacterController>() : nullptr;
+    if (!capsule) return;
+    for (Collider* part : body.GetComponentsInChildren<Collider>(true)) Physics::IgnoreCollision(*part, *capsule);
+}
+
+void CharacterDamage::SetRemoval(GameObject& body) const {
+    if (auto* remover = body.GetComponent<Kit::KitRemoveBody>()) {
+        remover->bodyStayTime = bodyStayTime;
+        remover->SetEnabled(removeBody);
+    }
 }
 
 void CharacterDamage::Die() {
@@ -208,8 +249,74 @@ void CharacterDamage::Die() {
         AIComponent->StopAllRoutines();
         AIComponent->SetEnabled(false);
     }
-    if (auto* remover = GetComponent<Kit::KitRemoveBody>()) {
-        remover->bodyStayTime = bodyStayTime;
-        remover->SetEnabled(removeBody);
+    // Without a dead body to leave, the zombie itself stays where it fell.
+    if (!deadReplacement) {
+        SetRemoval(GetGameObject());
+        return;
+    }
+    ReleaseArrows();
+    MakeDeadBody();
+    PushDeadBody();
+    SetRemoval(*dead);
+    // Out of the world at once: its colliders would shove the dead body lying in them until the frame ends.
+    Transform* parent = GetTransform().Parent();
+    GameObject& gone = notParent && parent ? parent->GetGameObject() : GetGameObject();
+    gone.SetActive(false);
+    Destroy(&gone);
+}
+
+// Arrows in the zombie drop to the floor rather than vanish with it.
+void CharacterDamage::ReleaseArrows() {
+    for (Kit::KitArrow* arrow : GetGameObject().GetComponentsInChildren<Kit::KitArrow>(true)) arrow->Release();
+}
+
+void CharacterDamage::MakeDeadBody() {
+    const Transform& at = GetTransform();
+    dead = Instantiate(*deadReplacement, at.Position(), at.Rotation());
+    dead->SetActive(true);
+    CopyTransformsRecurse(at, dead->GetTransform());
+    IgnorePlayer(*dead);
+}
+
+// The dead body only joins the physics world with the next frame, but it
+// lies in the dying zombie's pose: a hit on one of the zombie's parts is a
+// hit on the dead body's part of that name.
+Rigidbody* CharacterDamage::DeadPartStruck(const RaycastHit& hit) const {
+    if (!hit.gameObject->GetTransform().IsChildOf(GetTransform())) return hit.rigidbody;
+    for (Rigidbody* part : dead->GetComponentsInChildren<Rigidbody>(true))
+        if (part->Name() == hit.gameObject->Name()) return part;
+    return nullptr;
+}
+
+void CharacterDamage::CopyTransformsRecurse(const Transform& src, Transform& dst) {
+    for (int i = 0; i < dst.ChildCount(); ++i) {
+        Transform& to = *dst.GetChild(i);
+        const Transform* from = src.Find(to.GetGameObject().Name());
+        if (!from) continue;
+        to.SetPosition(from->Position());
+        to.SetRotation(from->Rotation());
+        CopyTransformsRecurse(*from, to);
+    }
+}
+
+// The shot carries on into the dead body; without a body on its line an
+// explosion throws every part and a shot pushes the chest.
+void CharacterDamage::PushDeadBody() {
+    if (attackDir2.x != 0) {
+        for (const RaycastHit& hit : Physics::SphereCastAll(attackerPos2, kDeathCastRadius, glm::normalize(attackDir2),
+                                                            kDeathCastReach, static_cast<LayerMask>(raymask))) {
+            if (Rigidbody* struck = DeadPartStruck(hit)) {
+                struck->AddForce(attackDir2 * kDeathPush, ForceMode::Impulse);
+                return;
+            }
+        }
+    }
+    const Vec3 at = GetTransform().Position();
+    const Vec3 blast = at - (attackerPos2 - 2.5f * Math::Up), shot = at - attackerPos2;
+    for (Rigidbody* body : dead->GetComponentsInChildren<Rigidbody>(true)) {
+        if (explosionCheck && glm::length(blast) > 1e-4f)
+            body->AddForce(glm::normalize(blast) * Random::Range(4.5f, 7.5f), ForceMode::Impulse);
+        else if (!explosionCheck && body->Name() == "Chest" && glm::length(shot) > 1e-4f)
+            body->AddForce(glm::normalize(shot) * kDeathPush, ForceMode::Impulse);
     }
 }

@@ -2,9 +2,11 @@
 
 #include "combat/damage/character_damage.h"
 #include "combat/damage/location_damage.h"
+#include "combat/zombies/ai_debug_markers.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/objects.h"
+#include "platform/engine/operations.h"
 #include "platform/engine/random.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/time.h"
@@ -33,27 +35,53 @@ constexpr float kShotHeardSeconds = 2;
 constexpr float kDropQuietSeconds = 2.5f;
 constexpr float kBehindDot = -0.45f;
 constexpr float kAgentAcceleration = 60;
+constexpr float kLeaning = 0.1f;     // |lean| above this is a lean
+constexpr float kLeanSeenFrom = 2;   // closer than this a lean hides nothing
+constexpr float kWalkAfterRun = 2;   // seconds a follower keeps running after catching up
 
 double Now() { return Time::Now(); }
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
+// One buffer for every zombie's sight cast, read only within the pass, with
+// room for a crowd: a look costs no allocation.
+std::vector<RaycastHit>& SightHits() {
+    static std::vector<RaycastHit> hits = [] {
+        std::vector<RaycastHit> made;
+        made.reserve(64);
+        return made;
+    }();
+    return hits;
+}
+
 }  // namespace
 
 void AI::Fields(FieldVisitor& v) {
     KitNpc::Fields(v);
+    ZS_FIELD(v, useMecanim);
     ZS_FIELD(v, objectWithAnims);
     ZS_FIELD(v, enemy1);
     ZS_FIELD(v, enemy2);
     ZS_FIELD(v, randomSpawnChance);
     ZS_FIELD(v, runSpeed);
     ZS_FIELD(v, walkSpeed);
+    ZS_FIELD(v, walkAnimSpeed);
+    ZS_FIELD(v, runAnimSpeed);
+    ZS_FIELD(v, shootAnimSpeed);
     ZS_FIELD(v, idleYaw);
     ZS_FIELD(v, movingYaw);
     ZS_FIELD(v, ignoreFriendlyFire);
     ZS_FIELD(v, patrolOnce);
+    ZS_FIELD(v, followOnUse);
     ZS_FIELD(v, pickNextDestDist);
     ZS_FIELD(v, vocalVol);
+    ZS_FIELD(v, stayFx1);
+    ZS_FIELD(v, stayFx2);
+    ZS_FIELD(v, followFx1);
+    ZS_FIELD(v, followFx2);
+    ZS_FIELD(v, jokeFx);
+    ZS_FIELD(v, jokeFx2);
+    ZS_FIELD(v, jokeActivate);
     ZS_FIELD(v, tauntSnds);
     ZS_FIELD(v, cancelAttackTaunt);
     ZS_FIELD(v, tauntDelay);
@@ -69,10 +97,30 @@ void AI::Fields(FieldVisitor& v) {
     ZS_FIELD(v, listenRange);
     ZS_FIELD(v, shotDuration);
     ZS_FIELD(v, delayShootTime);
+    ZS_FIELD(v, randShotDelay);
     ZS_FIELD(v, shootAngle);
     ZS_FIELD(v, TargetSpottedReactionTime);
     ZS_FIELD(v, hitReactionTime);
     ZS_FIELD(v, DyingTime);
+    ZS_FIELD(v, isCrawling);
+    ZS_FIELD(v, DeadEffect1);
+    ZS_FIELD(v, DeadEffect2);
+    ZS_FIELD(v, drawDebugGizmos);
+}
+
+void AI::Operations(OperationList& list) {
+    KitNpc::Operations(list);
+    list.Add("ShowDebugGizmos", OperationList::Plain([this] {
+                 drawDebugGizmos = true;
+                 ShowDebugGizmos();
+             }));
+}
+
+// The markers cost nothing until asked for: their component draws them.
+void AI::ShowDebugGizmos() {
+    auto* markers = GetComponent<AiDebugMarkers>();
+    if (!markers) markers = GetGameObject().AddComponent<AiDebugMarkers>();
+    markers->SetEnabled(true);
 }
 
 // ---- lifecycle ----
@@ -94,9 +142,11 @@ void AI::OnEnable() {
     startPosition = GetTransform().Position();
     attackedTime = -16;
     timeout = 0;
+    if (jokeFx) jokePlaying = -2.0 * jokeFx->Length();  // as if the joke had long ended
     _collisionState = false;
     MakeVoices();
     if (!objectWithAnims) objectWithAnims = &GetGameObject();
+    SetUpAnimation();
     FindPlayer();
     _attack = GetComponent<Kit::KitNpcAttack>();
     _damage = GetComponent<CharacterDamage>();
@@ -107,6 +157,8 @@ void AI::OnEnable() {
     }
     attackRangeAmt = attackRange;
     anim = {};
+    PlayClip(Clip::Idle);
+    if (drawDebugGizmos) ShowDebugGizmos();
     if (!Complete()) return;
     if (!spawned) {
         StopAllRoutines();
@@ -170,6 +222,12 @@ void AI::SpawnNPC() {
     spawnTime = Now();
     StartRoutine("PlayFootSteps", PlayFootSteps());
     if (objectWithAnims.Get() != &GetGameObject()) StartRoutine("UpdateModelYaw", UpdateModelYaw());
+    StartInCharge();
+    if (useMecanim && isCrawling) anim.isCrawling = 1;
+}
+
+// The routine in charge from the start: the hunt, the route or the watch.
+void AI::StartInCharge() {
     if (huntPlayer) {
         FindPlayer();
         factionNum = 2;
@@ -233,15 +291,21 @@ void AI::SearchTarget() {
 void AI::SetSpeed(float speed) {
     const bool moving = _agent && (_agent->HasPath() || _agent->PathPending());
     if (speed > walkSpeed && moving) {
+        stepInterval = runStepTime;
+        PlayClip(Clip::Run);
+        if (!useMecanim) return;
         anim.Attacking = anim.Walk = anim.Idle = anim.HitReaction = anim.Screaming = false;
         anim.Run = true;
-        stepInterval = runStepTime;
     } else if (speed > 0 && moving) {
+        stepInterval = walkStepTime;
+        PlayClip(Clip::Walk);
+        if (!useMecanim) return;
         anim.Attacking = anim.Run = anim.Idle = anim.HitReaction = anim.Screaming = false;
         anim.Walk = true;
-        stepInterval = walkStepTime;
     } else {
         stepInterval = -1;
+        PlayClip(Clip::Idle);
+        if (!useMecanim) return;
         if (TargetSpotReactionFinished) anim.Screaming = false;
         if (hitReactionFinished && hitTime < Now()) {
             anim.HitReaction = false;
@@ -261,6 +325,7 @@ void AI::IdleStop() {
     speedAmt = 0;
     StopAgent();
     SetSpeed(0);
+    if (!useMecanim) return;  // SetSpeed faded to "idle"
     if (attackFinished && attackTime < Now()) anim.Idle = true;
     anim.Walk = anim.Run = false;
 }
@@ -285,9 +350,16 @@ GameObject* AI::PlayerBody() const { return _player ? &_player->GetGameObject() 
 
 bool AI::TargetIsPlayer() const { return target && target.Get() == PlayerBody(); }
 
+GameObject* AI::LeanObject() const {
+    Transform* lean = _walker ? _walker->LeanObject() : nullptr;
+    return lean ? &lean->GetGameObject() : nullptr;
+}
+
+bool AI::TargetIsLean() const { return target && target.Get() == LeanObject(); }
+
 bool AI::TargetUsable() const {
     if (!target) return false;
-    if (TargetIsPlayer()) return true;
+    if (TargetIsPlayer() || TargetIsLean()) return true;
     return TargetAIComponent && TargetAIComponent->Enabled();
 }
 
@@ -305,6 +377,13 @@ void AI::TargetPlayer() {
     targetEyeHeight = Kit::PlayerCapsuleHeight(*body) * 0.25f;
 }
 
+// The view round the corner the player leans out of, seen where it is.
+void AI::TargetLean() {
+    target = LeanObject();
+    TargetAIComponent = nullptr;
+    targetEyeHeight = 0;
+}
+
 void AI::CanSeeTarget() {
     if (Now() - spawnTime < kSpawnBlindSeconds) return;
     if ((TargetAIComponent && !TargetAIComponent->Enabled()) || (target && !target->ActiveInHierarchy())) {
@@ -318,8 +397,10 @@ void AI::CanSeeTarget() {
     auto* capsule = body ? body->GetComponent<CharacterController>() : nullptr;
     if ((factionNum != 1 || playerAttacked) && capsule) {
         const Vec3 chest = body->GetTransform().Position() + body->GetTransform().Up() * (capsule->Height * 0.25f);
-        if (HearsPlayer(glm::length(chest - EyePosition()))) return;
+        const float distance = glm::length(chest - EyePosition());
+        if (HearsPlayer(distance)) return;
         if (huntPlayer) TargetPlayer();
+        FollowLean(distance);
     }
     if (!TargetUsable()) {
         targetVisible = false;
@@ -340,11 +421,18 @@ void AI::CanSeeTarget() {
         return;
     }
     playerIsBehind = false;
-    const float radius = _agent ? _agent->Radius * 0.35f : 0.1f;
-    auto hits = TargetIsPlayer() ? Physics::SphereCastAll(eye, radius, direction, targetDistance, SearchMask)
-                                 : Physics::RaycastAll(eye, direction, targetDistance, SearchMask);
+    // A body is looked for with some width, the head round a corner with less, an NPC along a line.
+    const float radius = _agent ? _agent->Radius : 0.3f;
+    std::vector<RaycastHit>& hits = SightHits();
+    if (TargetIsPlayer())
+        Physics::SphereCastAll(eye, radius * 0.35f, direction, hits, targetDistance, SearchMask);
+    else if (TargetIsLean())
+        Physics::SphereCastAll(eye, radius * 0.1f, direction, hits, targetDistance, SearchMask);
+    else
+        Physics::RaycastAll(eye, direction, hits, targetDistance, SearchMask);
     sightBlocked = SightBlockedBy(hits);
     targetVisible = !sightBlocked;
+    if (!sightBlocked) pursueTarget = TargetIsLean();
     if (!sightBlocked || huntPlayer || !TargetAIComponent) return;
     // A fight going on behind the wall is heard.
     auto* other = dynamic_cast<AI*>(TargetAIComponent.Get());
@@ -358,14 +446,29 @@ void AI::CanSeeTarget() {
 bool AI::HearsPlayer(float distance) {
     if (heardPlayer || huntPlayer) return false;
     if (_walker && Now() - _walker->DropTime() <= kDropQuietSeconds) return false;
-    if (distance >= listenRange || (target && !TargetIsPlayer())) return false;
+    if (distance >= listenRange || (target && !TargetIsPlayer() && !TargetIsLean())) return false;
     Kit::KitWeapons* weapons = _player ? _player->Weapons() : nullptr;
     Kit::KitWeapon* weapon = weapons ? weapons->CurrentWeapon() : nullptr;
     if (!weapon || Now() - weapon->shootStartTime >= kShotHeardSeconds || weapon->silentShots) return false;
-    TargetPlayer();
+    if (TargetIsLean()) {
+        TargetLean();
+        pursueTarget = true;
+    } else {
+        TargetPlayer();
+    }
     timeout = Now() + MemorySeconds;
     heardPlayer = true;
     return true;
+}
+
+// A zombie after a player who leans out from cover watches the lean; once
+// the player stands straight again, or comes close, the body again.
+void AI::FollowLean(float distance) {
+    if (!_walker || distance >= attackRangeAmt) return;
+    const float lean = std::abs(_walker->LeanAmount());
+    const bool alerted = Now() - attackedTime < MemorySeconds || heardPlayer;
+    if (distance > kLeanSeenFrom && lean > kLeaning && TargetIsPlayer() && alerted && LeanObject()) TargetLean();
+    if ((distance < kLeanSeenFrom || lean < kLeaning) && TargetIsLean()) TargetPlayer();
 }
 
 // A calm zombie does not notice a player creeping up behind it.
@@ -380,10 +483,13 @@ bool AI::PlayerBehind() const {
 
 bool AI::SightBlockedBy(const std::vector<RaycastHit>& hits) const {
     const Transform& self = GetTransform();
-    const Transform& aim = target->GetTransform();
+    const Transform* aim = target ? &target->GetTransform() : nullptr;
+    // A friend the player has not hurt does not look through the player.
+    const bool spareThePlayer = factionNum == 1 && !playerAttacked && _walker;
     for (const RaycastHit& hit : hits) {
+        if (spareThePlayer && (hit.collider == _walker->Capsule() || hit.collider == _walker->LeanCollider())) return true;
         const Transform& struck = hit.gameObject->GetTransform();
-        if (struck.IsChildOf(aim)) return false;
+        if (aim && struck.IsChildOf(*aim)) return false;
         if (struck.IsChildOf(self)) continue;
         return true;
     }
@@ -413,15 +519,59 @@ bool AI::StepWatch() {
     return false;
 }
 
+// Step 5 of a watch pass: back to the guarded point, after the player, or stand.
 void AI::MoveWatch() {
     if (attackTime >= Now()) return;
-    if (glm::length(Flat(startPosition - GetTransform().Position())) > pickNextDestDist) {
+    const bool following = followPlayer && !orderedMove;
+    if (!following && FlatDistance(startPosition) > pickNextDestDist) {
         speedAmt = orderedMove ? runSpeed : walkSpeed;
         TravelToPoint(startPosition);
-    } else {
+    } else if (!following || !FollowStep()) {
         IdleStop();
     }
 }
+
+// After the followed player: running to catch up, walking once close again.
+// False when the player is near enough to stand.
+bool AI::FollowStep() {
+    GameObject* body = PlayerBody();
+    if (!body) return false;
+    const Vec3 at = body->GetTransform().Position();
+    const float distance = FlatDistance(at);
+    if (distance <= pickNextDestDist) return false;
+    if (distance > 2 * pickNextDestDist) {
+        speedAmt = runSpeed;
+        lastRunTime = Now();
+    } else if (Now() - lastRunTime > kWalkAfterRun) {
+        speedAmt = walkSpeed;
+    }
+    TravelToPoint(at);
+    return true;
+}
+
+// Step 5 of a patrol pass: true when an ordered move has arrived and the
+// zombie goes on to stand watch there.
+bool AI::MovePatrol(Vec3 waypoint) {
+    if (attackTime >= Now()) return false;
+    if (orderedMove && !followPlayer) {
+        if (FlatDistance(startPosition) > pickNextDestDist) {
+            speedAmt = runSpeed;
+            TravelToPoint(startPosition);
+            return false;
+        }
+        IdleStop();
+        return true;
+    }
+    if (!followPlayer) {
+        speedAmt = walkOnPatrol ? walkSpeed : runSpeed;
+        TravelToPoint(waypoint);
+    } else if (!FollowStep()) {
+        IdleStop();
+    }
+    return false;
+}
+
+float AI::FlatDistance(Vec3 point) const { return glm::length(Flat(point - GetTransform().Position())); }
 
 Routine AI::StandWatch() {
     Log::Info("Standing Watch");
@@ -449,7 +599,7 @@ Routine AI::Patrol() {
             co_return;
         }
         Vec3 w = _curWayPoint->GetTransform().Position();
-        const float dist = glm::length(Flat(w - GetTransform().Position()));
+        const float dist = FlatDistance(w);
         const bool last = _curWayPointNumber == route->Count() - 1;
         if (dist < pickNextDestDist && ((patrolOnce && last) || route->Count() == 1)) {
             speedAmt = 0;
@@ -464,9 +614,9 @@ Routine AI::Patrol() {
         }
         if (StepWatch()) {
             co_await AttackTarget();
-        } else if (attackTime < Now()) {
-            speedAmt = walkOnPatrol ? walkSpeed : runSpeed;
-            TravelToPoint(w);
+        } else if (MovePatrol(w)) {
+            StartRoutine("StandWatch", StandWatch());
+            co_return;
         }
         co_await Wait::Seconds(kPass);
     }
@@ -489,7 +639,7 @@ Routine AI::AttackTarget() {
             speedAmt = runSpeed;
             if (target) TravelToPoint(target->GetTransform().Position());
         } else {
-            if (heardPlayer && TargetIsPlayer()) SearchTarget();
+            if (heardPlayer && (TargetIsPlayer() || TargetIsLean())) SearchTarget();
             if (heardTarget) SearchTarget();
             if (d > attackRangeAmt) {
                 speedAmt = walkSpeed;
@@ -497,7 +647,7 @@ Routine AI::AttackTarget() {
                 co_return;
             }
         }
-        lastVisibleTargetPosition = TargetPoint();
+        lastVisibleTargetPosition = pursueTarget && LeanObject() ? LeanObject()->GetTransform().Position() : TargetPoint();
         CanSeeTarget();
         if (targetVisible) {
             timeout = Now() + MemorySeconds;
@@ -547,40 +697,58 @@ Routine AI::AttackTarget() {
 
 Routine AI::Shoot() {
     attackFinished = false;
-    anim.Idle = anim.Walk = anim.Run = false;
-    anim.Attacking = true;
     speedAmt = 0;
     SetSpeed(0);
     StopAgent();
+    if (useMecanim) {
+        anim.Idle = anim.Walk = anim.Run = false;
+        anim.Attacking = true;
+    } else {
+        PlayClip(Clip::Shoot);
+    }
     co_await Wait::Seconds(delayShootTime);
     if (_attack) _attack->Fire();
-    if (cancelAttackTaunt && _vocalFx) _vocalFx->Stop();
+    if (cancelAttackTaunt) StopVoice();
     attackTime = Now() + 2;
-    co_await Wait::Seconds(delayShootTime + Random::Range(shotDuration, shotDuration + 0.75f));
+    // The clip plays out before the pause; the animator's graph times its own.
+    const float pause = useMecanim ? Random::Range(shotDuration, shotDuration + 0.75f)
+                                   : ClipLength(Clip::Shoot) + Random::Range(shotDuration, shotDuration + randShotDelay);
+    co_await Wait::Seconds(delayShootTime + pause);
     attackFinished = true;
-    anim.Attacking = false;
+    if (useMecanim) anim.Attacking = false;
 }
 
 Routine AI::TargetSpottedReaction() {
     TargetSpotReactionFinished = false;
-    anim.Idle = anim.Walk = anim.Run = anim.Attacking = anim.HitReaction = false;
-    anim.Screaming = true;
+    if (useMecanim) {
+        anim.Idle = anim.Walk = anim.Run = anim.Attacking = anim.HitReaction = false;
+        anim.Screaming = true;
+        Log::Info("Screamnig");
+    }
     if (_agent && _agent->IsOnNavMesh()) {
         speedAmt = 0;
         StopAgent();
         SetSpeed(0);
     }
     co_await Wait::Seconds(TargetSpottedReactionTime);
+    // A crawler gets up after its first scream.
+    if (isCrawling && anim.isCrawling > 0) {
+        anim.isCrawling = 0;
+        isCrawling = false;
+    }
     TargetSpotReactionFinished = true;
-    anim.Screaming = false;
+    if (useMecanim) anim.Screaming = false;
 }
 
 Routine AI::NPCHit() { co_await HitReaction(); }
 
 Routine AI::HitReaction() {
     hitReactionFinished = false;
-    anim.Idle = anim.Walk = anim.Run = anim.Attacking = false;
-    anim.HitReaction = true;
+    if (useMecanim) {
+        anim.Idle = anim.Walk = anim.Run = anim.Attacking = false;
+        anim.HitReaction = true;
+        Log::Info("Hit reaction playing");
+    }
     if (_agent && _agent->IsOnNavMesh()) {
         speedAmt = 0;
         SetSpeed(0);
@@ -589,7 +757,7 @@ Routine AI::HitReaction() {
     co_await Wait::Seconds(hitReactionTime);
     hitTime = Now() + 1;
     hitReactionFinished = true;
-    anim.HitReaction = false;
+    if (useMecanim) anim.HitReaction = false;
 }
 
 Routine AI::Dying() {
@@ -597,6 +765,11 @@ Routine AI::Dying() {
     anim = {};
     anim.Idle = false;
     anim.Dead = true;
+    if (useMecanim) {
+        Log::Info("Die reaction playing");
+        GameObject* effect = Random::Range(1, 3) == 1 ? DeadEffect1.Get() : DeadEffect2.Get();
+        if (effect) Instantiate(*effect, GetTransform().Position(), GetTransform().Rotation())->SetActive(true);
+    }
     if (_agent && _agent->IsOnNavMesh()) {
         speedAmt = 0;
         SetSpeed(0);
@@ -612,7 +785,10 @@ Routine AI::RotateTowards(Vec3 position, float rotationSpeed, float turnTimer, b
     StopAgent();
     while (Now() - start < turnTimer && !cancelRotate) {
         turning = true;
-        Vec3 look = attacking && TargetUsable() ? TargetPoint() : position;
+        GameObject* lean = pursueTarget ? LeanObject() : nullptr;
+        Vec3 look = lean                        ? lean->GetTransform().Position()
+                    : attacking && TargetUsable() ? TargetPoint()
+                                                  : position;
         lastVisibleTargetPosition = look;
         Vec3 direction = Flat(look - GetTransform().Position());
         if (direction.x == 0 || direction.z == 0) break;
@@ -648,31 +824,4 @@ Routine AI::PlayFootSteps() {
         else
             co_await Wait::NextFrame();
     }
-}
-
-// ---- voice ----
-
-void AI::PlayVoice(const std::vector<AudioClipRef>& clips, float volume) {
-    if (!_vocalFx || clips.empty()) return;
-    _vocalFx->Volume = volume;
-    _vocalFx->Pitch = Random::Range(0.94f, 1.0f);
-    _vocalFx->SpatialBlend = 1;
-    _vocalFx->PlayOneShot(clips[Random::Range(0, static_cast<int>(clips.size()))]);
-}
-
-void AI::PlayTaunt() {
-    if (Now() - lastTauntTime < tauntDelay || Random::Value() >= tauntChance) return;
-    if ((!alertTaunt && !alertSnds.empty()) || tauntSnds.empty()) return;
-    PlayVoice(tauntSnds, tauntVol);
-    lastTauntTime = Now();
-}
-
-// The cry of a new engagement: true when the scream is to follow.
-bool AI::PlayAlert() {
-    if (alertTaunt || alertSnds.empty()) return false;
-    PlayVoice(alertSnds, alertVol);
-    lastTauntTime = Now();
-    alertTaunt = true;
-    Log::Info("Target Spotted");
-    return true;
 }

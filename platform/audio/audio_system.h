@@ -54,6 +54,7 @@ struct AudioListenerPose {
 class AudioSystem final : public Subsystem {
 public:
     static AudioSystem& Current();
+    AudioSystem();
 
     std::vector<AudioVoice> Voices() const;
     // The same into `voices` (emptied first, its storage kept), for a caller every frame.

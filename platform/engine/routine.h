@@ -11,6 +11,7 @@
 // that one ends, finished or stopped.
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
@@ -42,11 +43,32 @@ struct RoutineState {
     std::exception_ptr failure;
 };
 
+// Routine frames and their states come from size-class free lists that keep
+// freed blocks, so routines started in a steady frame allocate nothing.
+namespace RoutineFrames {
+void* Allocate(std::size_t size);
+void Free(void* memory, std::size_t size) noexcept;
+
+template <class T>
+struct Allocator {
+    using value_type = T;
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(Allocate(n * sizeof(T))); }
+    void deallocate(T* memory, std::size_t n) noexcept { Free(memory, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const Allocator<U>&) const noexcept { return true; }
+};
+}  // namespace RoutineFrames
+
 // The coroutine return type.
 class Routine {
 public:
     struct promise_type {
-        std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
+        std::shared_ptr<RoutineState> state = std::allocate_shared<RoutineState>(RoutineFrames::Allocator<RoutineState>{});
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Free(frame, size); }
         Routine get_return_object();
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept;

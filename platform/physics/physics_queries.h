@@ -48,6 +48,12 @@ bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = Infi
 std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance = Infinity,
                                    LayerMask mask = Layers::DefaultRaycast,
                                    QueryTriggers triggers = QueryTriggers::Collide);
+// The same hits into `hits` (cleared first), returning how many: a buffer
+// kept by the caller keeps its capacity, so a cast made every pass allocates
+// nothing once the buffer has grown.
+int RaycastAll(const Vec3& origin, const Vec3& direction, std::vector<RaycastHit>& hits,
+               float maxDistance = Infinity, LayerMask mask = Layers::DefaultRaycast,
+               QueryTriggers triggers = QueryTriggers::Collide);
 
 // A sphere of `radius` swept along the direction; colliders it starts in are
 // not hit. A radius that is not positive is logged and hits nothing.
@@ -57,6 +63,9 @@ bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, Raycast
 std::vector<RaycastHit> SphereCastAll(const Vec3& origin, float radius, const Vec3& direction,
                                       float maxDistance = Infinity, LayerMask mask = Layers::DefaultRaycast,
                                       QueryTriggers triggers = QueryTriggers::Collide);
+int SphereCastAll(const Vec3& origin, float radius, const Vec3& direction, std::vector<RaycastHit>& hits,
+                  float maxDistance = Infinity, LayerMask mask = Layers::DefaultRaycast,
+                  QueryTriggers triggers = QueryTriggers::Collide);
 
 // The same casts along a ray (a camera's screen ray, say).
 inline bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,

@@ -39,6 +39,9 @@ float Attenuation(float distance, const Rolloff& rolloff) {
 
 AudioSystem& AudioSystem::Current() { return World::Current().Get<AudioSystem>(); }
 
+// Room for a horde's footsteps and cries, so starting a sound in a steady frame allocates nothing.
+AudioSystem::AudioSystem() { _voices.reserve(64); }
+
 std::uint64_t AudioSystem::PlayAtPoint(const AudioClipPtr& clip, const Vec3& position,
                                        const AudioVoiceSettings& settings) {
     if (!clip) {

@@ -70,9 +70,17 @@ bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, Layer
 
 std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                                    QueryTriggers triggers) {
+    std::vector<RaycastHit> hits;
+    RaycastAll(origin, direction, hits, maxDistance, mask, triggers);
+    return hits;
+}
+
+int RaycastAll(const Vec3& origin, const Vec3& direction, std::vector<RaycastHit>& hits, float maxDistance,
+               LayerMask mask, QueryTriggers triggers) {
+    hits.clear();
     auto segment = CastSegment("RaycastAll", origin, direction, maxDistance);
-    if (!segment) return {};
-    return WorldQueries::RayAll(World(), segment->from, segment->to, {mask, triggers});
+    if (segment) WorldQueries::RayAll(World(), segment->from, segment->to, {mask, triggers}, hits);
+    return static_cast<int>(hits.size());
 }
 
 bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit, float maxDistance,
@@ -84,9 +92,18 @@ bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, Raycast
 
 std::vector<RaycastHit> SphereCastAll(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
                                       LayerMask mask, QueryTriggers triggers) {
+    std::vector<RaycastHit> hits;
+    SphereCastAll(origin, radius, direction, hits, maxDistance, mask, triggers);
+    return hits;
+}
+
+int SphereCastAll(const Vec3& origin, float radius, const Vec3& direction, std::vector<RaycastHit>& hits,
+                  float maxDistance, LayerMask mask, QueryTriggers triggers) {
+    hits.clear();
     auto segment = CastSegment("SphereCastAll", origin, direction, maxDistance);
-    if (!segment || !UsableRadius("SphereCastAll", radius)) return {};
-    return WorldQueries::SweepAll(World(), radius, segment->from, segment->to, {mask, triggers});
+    if (segment && UsableRadius("SphereCastAll", radius))
+        WorldQueries::SweepAll(World(), radius, segment->from, segment->to, {mask, triggers}, hits);
+    return static_cast<int>(hits.size());
 }
 
 bool Linecast(const Vec3& start, const Vec3& end, LayerMask mask, QueryTriggers triggers) {

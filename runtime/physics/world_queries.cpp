@@ -46,8 +46,8 @@ RaycastHit ToHit(const Found& found, float length) {
 
 // Keeps each collider's nearest hit and orders them nearest first (enabling
 // order breaks ties, so the answer never depends on Bullet's traversal).
-std::vector<RaycastHit> NearestFirst(const std::vector<Found>& found, float length) {
-    std::vector<RaycastHit> hits;
+void NearestFirst(const std::vector<Found>& found, float length, std::vector<RaycastHit>& hits) {
+    hits.clear();
     for (const Found& f : found) {
         RaycastHit hit = ToHit(f, length);
         auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == hit.collider; });
@@ -61,7 +61,19 @@ std::vector<RaycastHit> NearestFirst(const std::vector<Found>& found, float leng
         if (a.distance != b.distance) return a.distance < b.distance;
         return PhysicsAccess::Serial(*a.collider) < PhysicsAccess::Serial(*b.collider);
     });
-    return hits;
+}
+
+// What a query's callback finds goes into this one buffer, kept for the next
+// query, so casts made every frame allocate nothing (room for a crowd from
+// the start; it grows only for a larger one).
+std::vector<Found>& FoundBuffer() {
+    thread_local std::vector<Found> found = [] {
+        std::vector<Found> made;
+        made.reserve(64);
+        return made;
+    }();
+    found.clear();
+    return found;
 }
 
 btVector3 WorldNormal(const btVector3& normal, const btCollisionObject* object, bool inWorldSpace) {
@@ -69,8 +81,8 @@ btVector3 WorldNormal(const btVector3& normal, const btCollisionObject* object, 
 }
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
-    RayCollector(const QueryFilter& f, const btVector3& from, const btVector3& to, bool all)
-        : filter(f), rayFrom(from), rayTo(to), keepAll(all) {}
+    RayCollector(const QueryFilter& f, const btVector3& from, const btVector3& to, bool all, std::vector<Found>& into)
+        : filter(f), rayFrom(from), rayTo(to), keepAll(all), found(into) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(ObjectOf(proxy)); }
 
@@ -94,13 +106,13 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     const QueryFilter& filter;
     btVector3 rayFrom, rayTo;
     bool keepAll;
-    std::vector<Found> found;
+    std::vector<Found>& found;
     // A first-hit query keeps only this, so a cast per frame allocates nothing.
     std::optional<Found> nearest;
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-    SweepCollector(const QueryFilter& f, bool all) : filter(f), keepAll(all) {}
+    SweepCollector(const QueryFilter& f, bool all, std::vector<Found>& into) : filter(f), keepAll(all), found(into) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(ObjectOf(proxy)); }
 
@@ -122,7 +134,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 
     const QueryFilter& filter;
     bool keepAll;
-    std::vector<Found> found;
+    std::vector<Found>& found;
     std::optional<Found> nearest;
 };
 
@@ -245,29 +257,30 @@ bool QueryFilter::Accepts(const PhysicsObject& object) const {
 namespace WorldQueries {
 
 std::optional<RaycastHit> RayFirst(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter) {
-    RayCollector collector(filter, ToBt(from), ToBt(to), false);
+    RayCollector collector(filter, ToBt(from), ToBt(to), false, FoundBuffer());
     CastRay(world, collector);
     return First(collector.nearest, glm::length(to - from));
 }
 
-std::vector<RaycastHit> RayAll(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter) {
-    RayCollector collector(filter, ToBt(from), ToBt(to), true);
+void RayAll(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter,
+            std::vector<RaycastHit>& hits) {
+    RayCollector collector(filter, ToBt(from), ToBt(to), true, FoundBuffer());
     CastRay(world, collector);
-    return NearestFirst(collector.found, glm::length(to - from));
+    NearestFirst(collector.found, glm::length(to - from), hits);
 }
 
 std::optional<RaycastHit> SweepFirst(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
                                      const QueryFilter& filter) {
-    SweepCollector collector(filter, false);
+    SweepCollector collector(filter, false, FoundBuffer());
     Sweep(world, radius, from, to, collector);
     return First(collector.nearest, glm::length(to - from));
 }
 
-std::vector<RaycastHit> SweepAll(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
-                                 const QueryFilter& filter) {
-    SweepCollector collector(filter, true);
+void SweepAll(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to, const QueryFilter& filter,
+              std::vector<RaycastHit>& hits) {
+    SweepCollector collector(filter, true, FoundBuffer());
     Sweep(world, radius, from, to, collector);
-    return NearestFirst(collector.found, glm::length(to - from));
+    NearestFirst(collector.found, glm::length(to - from), hits);
 }
 
 std::vector<Collider*> Overlap(btCollisionWorld& world, const Vec3& center, float radius, const QueryFilter& filter) {

@@ -22,12 +22,13 @@ struct QueryFilter {
 namespace WorldQueries {
 
 std::optional<RaycastHit> RayFirst(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter);
-// One hit per collider, nearest first.
-std::vector<RaycastHit> RayAll(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter);
+// One hit per collider, nearest first, into `hits` (cleared first).
+void RayAll(btCollisionWorld& world, const Vec3& from, const Vec3& to, const QueryFilter& filter,
+            std::vector<RaycastHit>& hits);
 std::optional<RaycastHit> SweepFirst(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
                                      const QueryFilter& filter);
-std::vector<RaycastHit> SweepAll(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to,
-                                 const QueryFilter& filter);
+void SweepAll(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to, const QueryFilter& filter,
+              std::vector<RaycastHit>& hits);
 // In the order the colliders were enabled.
 std::vector<Collider*> Overlap(btCollisionWorld& world, const Vec3& center, float radius, const QueryFilter& filter);
 

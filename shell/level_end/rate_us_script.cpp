@@ -4,10 +4,12 @@
 #include "core/preferences/preferences_factory.h"
 #include "platform/engine/registry.h"
 #include "platform/log.h"
+#include "shell/dialogs/dialog_manager.h"
 #include "shell/level_end/level_done_ads.h"
 
 using Keelwork::GameObjects::GameObjectHelper;
 using Keelwork::Preferences::PreferencesFactory;
+using Keelwork::UI::Dialogs::DialogManager;
 
 ZS_REGISTER_COMPONENT(RateUsScript);
 
@@ -22,6 +24,7 @@ void RateUsScript::Fields(Engine::FieldVisitor& v) {
 }
 
 void RateUsScript::Operations(Engine::OperationList& operations) {
+    operations.Add("ShowRateUsPanel", [this] { ShowRateUsPanel(); });
     operations.Add("RateOneStar", [this] { RateOneStar(); });
     operations.Add("RateTwoStars", [this] { RateTwoStars(); });
     operations.Add("RateThreeStars", [this] { RateThreeStars(); });
@@ -43,6 +46,31 @@ void RateUsScript::Start() {
     }
     HidePanel();
     Engine::Log::Info("Rate Us Count {}", PreferencesFactory::GetInt("RateUs"));
+    HideStars();
+}
+
+void RateUsScript::ShowRateUsPanel() {
+    CancelInvoke();  // a close still pending from the last rating would shut the new showing
+    HideStars();
+    GameObjectHelper::SafeSetActive(ThanksText.Get(), false);
+    GameObjectHelper::SafeSetActive(RateUsPanel.Get(), true);
+    CountAsDialog(true);
+}
+
+void RateUsScript::OnDestroy() { CountAsDialog(false); }
+
+// While it is open the panel counts as a dialog showing, so the back key's
+// quit question does not open over it.
+void RateUsScript::CountAsDialog(bool showing) {
+    if (showing == _countedAsDialog) return;
+    if (showing)
+        ++DialogManager::Current().Count;
+    else if (DialogManager* manager = DialogManager::Instance())
+        --manager->Count;
+    _countedAsDialog = showing;
+}
+
+void RateUsScript::HideStars() {
     for (Engine::GameObject* star : Stars()) GameObjectHelper::SafeSetActive(star, false);
 }
 
@@ -58,4 +86,7 @@ void RateUsScript::Rate(int stars) {
         Invoke("CloseRateUsPanel", 2);
 }
 
-void RateUsScript::HidePanel() { GameObjectHelper::SafeSetActive(RateUsPanel.Get(), false); }
+void RateUsScript::HidePanel() {
+    GameObjectHelper::SafeSetActive(RateUsPanel.Get(), false);
+    CountAsDialog(false);
+}

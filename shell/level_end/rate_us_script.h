@@ -1,7 +1,8 @@
 #pragma once
 // The game's five-star rate-us panel. Any rating counts as rated ("RateUs"
 // 50), thanks the player and closes the panel a moment later; no store page
-// is opened.
+// is opened. A scene button opens it with ShowRateUsPanel; open so, it counts
+// as a dialog showing.
 
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
@@ -22,7 +23,10 @@ public:
     void Fields(Engine::FieldVisitor& v) override;
     void Operations(Engine::OperationList& operations) override;
     void Start() override;
+    void OnDestroy() override;
 
+    // Opens the panel as new: no star lit, no thanks yet.
+    void ShowRateUsPanel();
     void RateOneStar() { Rate(1); }
     void RateTwoStars() { Rate(2); }
     void RateThreeStars() { Rate(3); }
@@ -35,5 +39,8 @@ public:
 private:
     void Rate(int stars);
     void HidePanel();
+    void HideStars();
+    void CountAsDialog(bool showing);
+    bool _countedAsDialog = false;
     std::array<Engine::GameObject*, 5> Stars() const;
 };

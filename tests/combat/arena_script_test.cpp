@@ -1,5 +1,6 @@
-// The arena through the simulator: head shots pay, body shots do not, and
-// spawned zombies hunt the player.
+// The arena through the simulator: head shots pay, body shots do not,
+// spawned zombies hunt the player, and a zombie's debug markers show when
+// asked for.
 
 #include "tests/sim/script_start_fixture.h"
 
@@ -38,6 +39,18 @@ TEST_F(ArenaScriptTest, ASpawnedZombieHuntsAndBitesThePlayer) {
     EXPECT_TRUE(Has(run, "npc Zombie5 target Player")) << run.out;
     EXPECT_EQ(run.out.find("player health 100.0"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("MODEL must be enemy1 or enemy2"), std::string::npos) << run.err;
+}
+
+TEST_F(ArenaScriptTest, AZombiesDebugMarkersAreDrawnOnceAskedFor) {
+    Run run = InArena("frames 2\ngui\nnpcs\ncall Zombie1 ShowDebugGizmos\nframes 2\ngui\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto asked = run.out.find("npc Zombie1 position");  // between the two lists
+    ASSERT_NE(asked, std::string::npos) << run.out;
+    const std::string before = run.out.substr(0, asked), after = run.out.substr(asked);
+    for (const char* marker : {"1.00 0.00 0.00 1.00", "Zombie1 100"}) {
+        EXPECT_EQ(before.find(marker), std::string::npos) << marker;
+        EXPECT_NE(after.find(marker), std::string::npos) << marker << "\n" << run.out;
+    }
 }
 
 }  // namespace

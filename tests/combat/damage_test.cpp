@@ -1,7 +1,12 @@
-// Damage by body part, head-shot rewards, retaliation and death into a
-// ragdoll that is removed after its stay time.
+// Damage by body part, head-shot rewards, retaliation and death: into a
+// ragdoll that drops its gun and is removed after its stay time, or, with
+// one body, into its dead replacement.
 
+#include "platform/animation/animation.h"
+#include "platform/audio/audio_system.h"
+#include "platform/kit/kit_arrow.h"
 #include "platform/kit/kit_npc_spawner.h"
+#include "platform/kit/kit_weapon_pickup.h"
 #include "tests/support/log_capture.h"
 #include "zombie_fixture.h"
 
@@ -128,6 +133,23 @@ TEST_F(DamageTest, TheDeadFallAsARagdollLeaveEveryListAndAreRemovedAfterTheirSta
     EXPECT_FALSE(corpse) << "removed after its stay time";
 }
 
+TEST_F(DamageTest, DeathCutsTheZombiesCryShort) {
+    auto cry = std::make_shared<AudioClip>("cry", 1, 1000, std::vector<std::int16_t>(5000));  // five seconds
+    auto crying = [&] {
+        for (const AudioVoice& voice : AudioSystem::Current().Voices())
+            if (voice.Clip == cry) return true;
+        return false;
+    };
+    zombie->alertSnds = {cry};
+    zombie->huntPlayer = true;
+    zombie->SpawnNPC();
+    Run(1.5f);
+    ASSERT_TRUE(crying()) << "it cries out as it engages";
+    Shoot("Torso", 500);
+    Run(kFrame);
+    EXPECT_FALSE(crying());
+}
+
 TEST_F(DamageTest, TheLivingStopCollidingWithTheDeadTheyTouch) {
     Shoot("Torso", 100);
     AI* living = MakeZombie({0, 0, 0}, false);
@@ -137,6 +159,106 @@ TEST_F(DamageTest, TheLivingStopCollidingWithTheDeadTheyTouch) {
     for (LocationDamage* part : living->GetGameObject().GetComponentsInChildren<LocationDamage>())
         ignored = ignored || Physics::GetIgnoreCollision(*part->GetComponent<Collider>(), *dead);
     EXPECT_TRUE(ignored);
+}
+
+// A template of the dead body: a chest and a head on bodies of their own.
+GameObject* DeadBodyTemplate() {
+    GameObject* dead = GameObject::Create("Dead Zombie");
+    dead->SetActive(false);
+    dead->AddComponent<Kit::KitRemoveBody>()->SetEnabled(false);
+    for (auto [name, at] : {std::pair{"Chest", Vec3(0, 1.1f, 0)}, {"Head", Vec3(0, 1.3f, 0)}}) {
+        GameObject* part = GameObject::Create(name);
+        part->SetParent(dead, false);
+        part->SetLayer(Layers::NPCs);
+        part->GetTransform().SetLocalPosition(at);
+        part->AddComponent<SphereCollider>()->Radius = 0.15f;
+        part->AddComponent<Rigidbody>();
+    }
+    return dead;
+}
+
+TEST_F(DamageTest, AZombieWithOneBodyIsSwappedForItsDeadBodyPosedAsItFellAndPushed) {
+    struct Case {
+        const char* name;
+        Vec3 attackDir;
+        bool explosion;
+        bool chestPushed, headPushed;
+    } cases[] = {
+        {"a shot along the body's line pushes the chest", {0, 0, 1}, false, true, false},
+        {"an explosion throws every part", {0, 0, 1}, true, true, true},
+        {"a shot from the side pushes the part it strikes", {-1, 0, 0}, false, false, true},
+    };
+    GameObject* dead = DeadBodyTemplate();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zombie = MakeZombie({3, 0, 0}, false, 30, false);
+        Body().deadReplacement = dead;
+        GameObject* arrow = GameObject::Create("Arrow");
+        arrow->SetParent(&PartOf(*zombie, "Torso")->GetGameObject(), false);
+        arrow->AddComponent<Kit::KitArrow>();
+        Run(0.1f);
+        const Vec3 head = PartOf(*zombie, "Head")->GetTransform().Position();
+        Ref<GameObject> npc = &zombie->GetGameObject();
+
+        // From the side, the shot's line runs through the dead body's head.
+        const Vec3 from = c.attackDir.x != 0 ? head + Vec3(0, 0.2f, 0) - 5.0f * c.attackDir
+                                             : zombie->GetTransform().Position() - Vec3(0, 0, 5);
+        PartOf(*zombie, "Torso")->ApplyDamage(500, c.attackDir, from, &player->GetTransform(), true, c.explosion);
+        GameObject* body = Body().DeadBody();
+        ASSERT_NE(body, nullptr);
+        EXPECT_LT(glm::length(body->GetTransform().Find("Head")->Position() - head), 1e-4f) << "the pose is copied";
+        EXPECT_EQ(arrow->GetTransform().Parent(), nullptr);
+        EXPECT_TRUE(arrow->GetComponent<Kit::KitArrow>()->falling);
+        auto* remover = body->GetComponent<Kit::KitRemoveBody>();
+        EXPECT_TRUE(remover->Enabled());
+        EXPECT_FLOAT_EQ(remover->bodyStayTime, Body().bodyStayTime);
+        Collider* capsule = player->GetComponent<CharacterController>();
+        for (Collider* part : body->GetComponentsInChildren<Collider>())
+            EXPECT_TRUE(Physics::GetIgnoreCollision(*part, *capsule));
+
+        Run(kFrame);
+        EXPECT_FALSE(npc) << "the zombie itself is gone";
+        auto pushed = [&](const char* part) {
+            return glm::length(body->GetTransform().Find(part)->GetGameObject().GetComponent<Rigidbody>()->Velocity()) > 1;
+        };
+        EXPECT_EQ(pushed("Chest"), c.chestPushed);
+        EXPECT_EQ(pushed("Head"), c.headPushed);
+        Destroy(body);
+        Destroy(arrow);
+    }
+}
+
+TEST_F(DamageTest, TheRagdollDropsTheGunFromItsHandAndStopsItsClips) {
+    GameObject* pickup = GameObject::Create("Gun Pickup");
+    pickup->SetActive(false);
+    pickup->AddComponent<Kit::KitWeaponPickup>();
+    GameObject& root = zombie->GetGameObject();
+    root.SetActive(false);
+    GameObject* hand = GameObject::Create("Hand Gun");
+    hand->SetParent(&root, false);
+    hand->GetTransform().SetLocalPosition({0.3f, 1.2f, 0.3f});
+    Body().gunObj = hand;
+    Body().gunItem = pickup;
+    Body().gunStayTime = 1;
+    zombie->useMecanim = false;
+    root.AddComponent<Animation>()->AddClip({.Name = "idle", .Length = 2});
+    root.SetActive(true);
+    Run(0.1f);
+    ASSERT_NE(zombie->Clips(), nullptr);
+    EXPECT_TRUE(zombie->Clips()->IsPlaying("idle"));
+    const Vec3 held = hand->GetTransform().Position();
+
+    Shoot("Torso", 500);
+    Run(0.1f);
+    ASSERT_TRUE(Body().RagdollActive());
+    EXPECT_FALSE(zombie->Clips()->Enabled());
+    EXPECT_FALSE(hand->ActiveSelf());
+    Ref<GameObject> dropped = Body().DroppedGun();
+    ASSERT_TRUE(dropped);
+    EXPECT_TRUE(dropped->ActiveSelf());
+    EXPECT_LT(glm::length(dropped->GetTransform().Position() - (held + zombie->GetTransform().Forward() * 0.35f)), 1e-3f);
+    Run(1.2f);
+    EXPECT_FALSE(dropped) << "gone after its stay time";
 }
 
 }  // namespace

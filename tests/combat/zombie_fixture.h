@@ -71,8 +71,9 @@ protected:
         player->weaponObj = holder;
     }
 
-    // A zombie as the templates make it, placed and put into play at once.
-    AI* MakeZombie(Vec3 at, bool hunt, float yawDegrees = 0) {
+    // A zombie as the templates make it, placed and put into play at once;
+    // without a ragdoll only its torso has a body.
+    AI* MakeZombie(Vec3 at, bool hunt, float yawDegrees = 0, bool ragdoll = true) {
         GameObject* root = GameObject::Create("Zombie");
         root->SetActive(false);
         root->SetLayer(Layers::NPCs);
@@ -82,6 +83,7 @@ protected:
         auto* ai = root->AddComponent<AI>();
         ai->factionNum = 2;
         ai->huntPlayer = hunt;
+        ai->useMecanim = true;  // as the templates: the body poser reads the parameters
         ai->shootRange = 1.8f;
         ai->shootAngle = 30;
         ai->runSpeed = 4;
@@ -91,12 +93,13 @@ protected:
         damage->bodyStayTime = 2;
         root->AddComponent<Kit::KitRemoveBody>()->SetEnabled(false);
         Part(*root, *ai, "Torso", {0, 1.1f, 0}, 1, false);
-        Part(*root, *ai, "Head", {0, 1.65f, 0}, 2, true);
+        Part(*root, *ai, "Head", {0, 1.65f, 0}, 2, true, ragdoll);
         root->SetActive(true);
         return ai;
     }
 
-    static LocationDamage* Part(GameObject& root, AI& ai, const char* name, Vec3 at, float multiplier, bool head) {
+    static LocationDamage* Part(GameObject& root, AI& ai, const char* name, Vec3 at, float multiplier, bool head,
+                                bool body = true) {
         GameObject* part = GameObject::Create(name);
         part->SetParent(&root, false);
         part->SetLayer(Layers::NPCs);
@@ -106,7 +109,7 @@ protected:
             part->AddComponent<SphereCollider>()->Radius = 0.15f;
         else
             part->GetTransform().SetLocalScale({0.45f, 0.7f, 0.25f}), part->AddComponent<BoxCollider>();
-        part->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        if (body) part->AddComponent<Rigidbody>()->SetIsKinematic(true);
         auto* location = part->AddComponent<LocationDamage>();
         location->AIComponent = &ai;
         location->damageMultiplier = multiplier;

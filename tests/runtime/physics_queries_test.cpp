@@ -53,6 +53,13 @@ TEST_P(MaskTable, CastsAnswerEveryMatchingColliderNearestFirst) {
     const MaskCase& c = GetParam();
     EXPECT_EQ(NamesOf(Physics::RaycastAll({0, 0, 0}, Math::Forward, 100, c.mask)), c.expected);
     EXPECT_EQ(NamesOf(Physics::SphereCastAll({0, 0, 0}, 0.3f, Math::Forward, 100, c.mask)), c.expected);
+    // Into a kept buffer: the same hits, with what it held before gone.
+    std::vector<RaycastHit> buffer = Physics::RaycastAll({0, 0, 0}, Math::Forward, 100, Layers::All);
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, Math::Forward, buffer, 100, c.mask), static_cast<int>(c.expected.size()));
+    EXPECT_EQ(NamesOf(buffer), c.expected);
+    EXPECT_EQ(Physics::SphereCastAll({0, 0, 0}, 0.3f, Math::Forward, buffer, 100, c.mask),
+              static_cast<int>(c.expected.size()));
+    EXPECT_EQ(NamesOf(buffer), c.expected);
 
     RaycastHit ray, sphere;
     bool rayHit = Physics::Raycast({0, 0, 0}, Math::Forward, ray, 100, c.mask);
@@ -248,8 +255,12 @@ TEST_F(PhysicsQueries, BadInputIsLoggedAndHitsNothing) {
     EXPECT_TRUE(Physics::SphereCastAll({0, 0, 0}, -1, Math::Forward).empty());
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 5}, 0).empty());
     EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 0}));
+    std::vector<RaycastHit> kept = Physics::RaycastAll({0, 0, 0}, Math::Forward);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Physics::SphereCastAll({0, 0, 0}, -1, Math::Forward, kept), 0);
+    EXPECT_TRUE(kept.empty()) << "a refused cast leaves no stale hits";
     Log::RemoveObserver(observer);
-    EXPECT_EQ(warnings.size(), 4u);
+    EXPECT_EQ(warnings.size(), 5u);
 }
 
 }  // namespace

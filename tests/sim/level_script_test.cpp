@@ -98,3 +98,17 @@ TEST_F(LevelScriptTest, BadLevelCommandsStopTheScript) {
 }
 
 }  // namespace
+
+// Stars follow the level's coins of the run against the level's own targets
+// (60, 120, 180 in level 1): two head shots pay 60, one star, kept by the win.
+TEST_F(LevelScriptTest, TwoHeadShotsWinLevelOnesFirstStarAndTheWinKeepsIt) {
+    Run run = Start(
+        "goto Level1\nseconds 1\n"
+        "spawn-zombie -1 0 -4\nspawn-zombie 0 0 -4\nframes 2\n"
+        "aim Zombie1/Head\nfire\nframes 20\naim Zombie2/Head\nfire\nframes 20\n"
+        "item Level 1\nlevel gameover won\nseconds 2\npause\nprefs\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Level 1 Coins 60\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Level 1 StarsWon 1\n"), std::string::npos) << run.out;
+    EXPECT_EQ(PrefAfter(run.out, 0, "P0.L1.SW"), "1") << run.out;
+}

@@ -68,8 +68,11 @@ void TimeToFreePrizeDisplay::RunMethod() {
         "FreePrize.NewPrize", {static_cast<int>(hours), static_cast<int>(minutes), static_cast<int>(seconds)}));
 }
 
+// The state objects follow the prize only once a second, so the button may
+// still show just after a collection: a press then must not pay again.
 void OnButtonClickShowFreePrizeDialog::OnClick() {
-    if (FreePrizeManager* prize = FreePrizeManager::Instance()) prize->ShowFreePrizeDialog();
+    FreePrizeManager* prize = FreePrizeManager::Instance();
+    if (prize && prize->IsPrizeAvailable()) prize->ShowFreePrizeDialog();
 }
 
 }  // namespace Keelwork::FreePrize::Components
