@@ -68,7 +68,7 @@ constexpr const char* kIntoLevel1 =
 // Part of the route, then the pause window, the settings window (the music
 // slider pressed at three tenths) and back to the fight.
 constexpr const char* kPauseAndSettings =
-    "move 1 0 1.2\n"
+    "look 0 0\nmove 1 0 1.2\n"
     "level\n"
     "click LevelHud/Pause\n"
     "frames 12\n"
@@ -105,7 +105,7 @@ constexpr const char* kDieAndRetry =
 // checkpoint 2, then north into the win volume.
 constexpr const char* kWinAlongTheRoute =
     "seconds 1\n"
-    "move 1 0 1.2\n"
+    "look 0 0\nmove 1 0 1.2\n"
     "look 270 0\nmove 1 0 1.2\n"
     "look 0 0\nmove 1 0 0.6\n"
     "look 90 0\nmove 1 0 1.8\n"
