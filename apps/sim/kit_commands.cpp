@@ -10,11 +10,11 @@
 //                              walks with the move axes held at those values (-1..1)
 //   reload                     presses the reload action and runs until it is done
 
+#include "apps/sim/kit_feed.h"
 #include "apps/sim/script_command.h"
 #include "apps/sim/simulator.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/kit/kit_input.h"
 #include "platform/kit/kit_mouse_look.h"
 #include "platform/kit/kit_player.h"
@@ -62,15 +62,6 @@ std::string PathOf(Engine::GameObject& object) {
     for (Engine::Transform* at = object.GetTransform().Parent(); at; at = at->Parent())
         path = at->GetGameObject().Name() + "/" + path;
     return path;
-}
-
-// Presses (or releases) whatever the action is bound to, as the device would.
-void FeedAction(const KitInput& input, KitAction action, bool down) {
-    const KitBinding& binding = input.BindingOf(action);
-    if (binding.kind == KitBinding::Kind::Key)
-        Engine::Input::FeedKeyEvent(static_cast<Engine::KeyCode>(binding.code), down);
-    else if (binding.kind == KitBinding::Kind::Mouse)
-        Engine::Input::FeedMouseButton(binding.code, down);
 }
 
 long FramesFor(const ScriptContext& context, float seconds) {
@@ -147,9 +138,9 @@ CommandResult Fire(ScriptContext& context, const ScriptLine& line) {
         Parts now = FindParts();
         for (long waited = 0; now.weapon && now.weapon->CoolingDown() && waited < limit; ++waited)
             context.simulator.StepFrames(1);
-        FeedAction(*parts.input, KitAction::Fire, true);
+        FeedKitAction(*parts.input, KitAction::Fire, true);
         context.simulator.StepFrames(1);
-        FeedAction(*parts.input, KitAction::Fire, false);
+        FeedKitAction(*parts.input, KitAction::Fire, false);
         context.simulator.StepFrames(1);
     }
     return CommandResult::Ok();
@@ -187,9 +178,9 @@ CommandResult Move(ScriptContext& context, const ScriptLine& line) {
 CommandResult Reload(ScriptContext& context, const ScriptLine&) {
     Parts parts = FindParts();
     if (!parts.input) return NoPlayer();
-    FeedAction(*parts.input, KitAction::Reload, true);
+    FeedKitAction(*parts.input, KitAction::Reload, true);
     context.simulator.StepFrames(1);
-    FeedAction(*parts.input, KitAction::Reload, false);
+    FeedKitAction(*parts.input, KitAction::Reload, false);
     long limit = FramesFor(context, kWaitLimitSeconds);
     for (long waited = 0; waited < limit; ++waited) {
         Parts now = FindParts();

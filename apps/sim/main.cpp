@@ -1,5 +1,6 @@
 // zombie-sim: the game without a window, for tests, scripted sessions and benchmarks.
-// Exit codes: 0 done, 1 a script expectation failed, 2 bad options, input or content.
+// Exit codes: 0 done, 1 a script expectation failed (or the autopilot's level
+// never ended), 2 bad options, input or content.
 
 #include "apps/sim/sim_options.h"
 #include "apps/sim/simulator.h"
@@ -14,7 +15,7 @@ namespace {
 // With nothing said to run, a piped script runs; at a terminal the run would
 // sit waiting for typing the user does not know is expected, so it stops.
 bool ChooseScript(SimOptions& options) {
-    if (!options.script.empty() || options.frames) return true;
+    if (!options.script.empty() || options.frames || options.autopilot) return true;
     if (isatty(STDIN_FILENO)) {
         std::cerr << SimOptionsUsage()
                   << "zombie-sim: nothing to run: give --frames N or --script FILE, or pipe a script in\n";
@@ -22,6 +23,14 @@ bool ChooseScript(SimOptions& options) {
     }
     options.script.assign(1, '-');  // not = "-": GCC 12 warns falsely of an overlap there
     return true;
+}
+
+// --autopilot alone: one level played to its end (its line on standard output).
+int PlayOneLevel(Simulator& simulator) {
+    constexpr float kLimitSeconds = 1800;
+    if (simulator.PlayOneLevel(static_cast<long>(kLimitSeconds / simulator.Dt()))) return 0;
+    std::cerr << "zombie-sim: --autopilot: no level ended within " << kLimitSeconds << " s\n";
+    return 1;
 }
 
 }  // namespace
@@ -44,10 +53,11 @@ int main(int argc, char** argv) {
         std::cerr << "zombie-sim: " << simulator.OpenError() << "\n";
         return 2;
     }
-    if (options.script.empty()) {
+    if (options.script.empty() && options.frames) {
         simulator.StepFrames(*options.frames);
         return 0;
     }
+    if (options.script.empty()) return PlayOneLevel(simulator);
     std::istream& script = options.script == "-" ? std::cin : file;
     return simulator.RunScript(script, std::cout, std::cerr);
 }

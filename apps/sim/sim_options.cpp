@@ -71,7 +71,7 @@ Problem ReadFrames(const std::string& text, std::optional<long>& frames) {
 std::string KnownOptions() {
     std::string names;
     for (const OptionSpec& option : kOptions) names += std::string(option.name) + ", ";
-    return names + "--help";
+    return names + "--autopilot, --help";
 }
 
 // The first word the parser left over: an unknown option or a stray argument.
@@ -98,6 +98,7 @@ std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options, s
     app.allow_extras();
     bool help = false;
     app.add_flag("-h,--help", help);
+    app.add_flag("--autopilot", options.autopilot);
     std::array<std::string, kOptions.size()> values;
     for (std::size_t i = 0; i < kOptions.size(); ++i)
         app.add_option(kOptions[i].name, values[i])->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -135,6 +136,8 @@ std::string SimOptionsUsage() {
     for (const OptionSpec& option : kOptions)
         usage += fmt::format("  {:<20} {} (default: {})\n", std::string(option.name) + " " + option.value, option.about,
                              option.fallback);
+    usage += fmt::format("  {:<20} {}\n", "--autopilot",
+                         "the autopilot plays; without --frames or --script the run ends with the first level");
     usage += fmt::format("  {:<20} {}\n", "-h, --help", "prints this help and the script commands");
     return usage;
 }

@@ -13,6 +13,7 @@ struct SimOptions {
     std::string scene;               // empty: the first scene of the list
     std::optional<long> frames;      // without a script: frames to run
     std::string script;              // a file, "-" for standard input, empty for none
+    bool autopilot = false;          // the autopilot plays from the first frame
 };
 
 // Parses argv. Answers the exit code to leave with when parsing ends the

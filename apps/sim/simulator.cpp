@@ -9,14 +9,16 @@
 #include "platform/ui/font.h"
 
 #include <algorithm>
+#include <iostream>
 
-Simulator::Simulator(const SimOptions& options) : _dt(options.dt) {
+Simulator::Simulator(const SimOptions& options) : _dt(options.dt), _autopilot(options.seed, std::cout) {
     if (!options.dataDir.empty()) Engine::DataDir::SetPath(options.dataDir);
     Engine::Prefs::OpenDefault();
     Engine::Random::Seed(options.seed);
     Engine::Font::LoadGameFont();  // the desktop's font, so texts lay out as they would there
     Engine::Time::SetFixedDeltaTime(std::min(_dt, 0.02f));
     Open(options.scene);
+    _autopilot.SetOn(options.autopilot);
 }
 
 Simulator::~Simulator() {
@@ -41,10 +43,23 @@ void Simulator::Open(const std::string& scene) {
 }
 
 void Simulator::StepFrames(long count) {
-    for (long i = 0; i < count && !Engine::Application::IsQuitting(); ++i) _world.Step(_dt);
+    for (long i = 0; i < count && !Engine::Application::IsQuitting(); ++i) {
+        _autopilot.BeforeFrame(_dt);
+        _world.Step(_dt);
+        _autopilot.AfterFrame();
+    }
+}
+
+bool Simulator::PlayOneLevel(long count) {
+    const int ends = _autopilot.LevelEnds();
+    for (long i = 0; i < count && _autopilot.LevelEnds() == ends && !Engine::Application::IsQuitting(); ++i) StepFrames(1);
+    return _autopilot.LevelEnds() > ends;
 }
 
 int Simulator::RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
+    _autopilot.SetOutput(out);
     ScriptRunner runner(*this, out, err);
-    return runner.Run(script);
+    const int exitCode = runner.Run(script);
+    _autopilot.SetOutput(std::cout);  // `out` may not outlive the script
+    return exitCode;
 }

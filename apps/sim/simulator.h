@@ -2,6 +2,7 @@
 // The headless game: one world stepped at a fixed delta, opened the way the
 // platform opens the game (the first scene of the list, or --scene).
 
+#include "apps/sim/autopilot/autopilot.h"
 #include "apps/sim/sim_options.h"
 #include "platform/engine/world.h"
 
@@ -15,10 +16,15 @@ public:
 
     Engine::World& GetWorld() { return _world; }
     float Dt() const { return _dt; }
+    // Plays between the frames while it is on (--autopilot, `autopilot on`).
+    Autopilot& GetAutopilot() { return _autopilot; }
     // Why no scene could be opened ("--scene: unknown scene 'X' ..."), or empty.
     const std::string& OpenError() const { return _openError; }
     // Runs up to `count` frames; stops early when the application quits.
     void StepFrames(long count);
+    // With the autopilot on: runs until it reports a level's end, at most
+    // `count` frames; false when none ended.
+    bool PlayOneLevel(long count);
     // Runs the script; answers the process exit code.
     int RunScript(std::istream& script, std::ostream& out, std::ostream& err);
 
@@ -28,4 +34,5 @@ private:
     Engine::World _world;
     float _dt;
     std::string _openError;
+    Autopilot _autopilot;
 };

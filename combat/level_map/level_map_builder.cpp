@@ -3,23 +3,28 @@
 #include "combat/level_map/level_theme.h"
 #include "combat/level_rules/level_logic.h"
 #include "combat/level_rules/npc_escape_point.h"
+#include "combat/zombies/ai.h"
 #include "platform/engine/objects.h"
 #include "platform/kit/kit_activate_trigger.h"
 #include "platform/kit/kit_npc.h"
 #include "platform/kit/kit_npc_registry.h"
 #include "platform/kit/kit_npc_spawner.h"
 #include "platform/kit/kit_wave_manager.h"
+#include "platform/log.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "shell/display/components/motion.h"
 #include "structure/colliders/volumes.h"
+#include "structure/levels/level_manager.h"
+#include "structure/levels/object_model/level.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -76,6 +81,20 @@ Engine::BoxCollider& Trigger(Engine::GameObject& object) {
     auto* collider = object.AddComponent<Engine::BoxCollider>();
     collider->IsTrigger = true;
     return *collider;
+}
+
+// The running pace of this level's zombies (m/s), from the level's
+// "ZombieSpeed"; none keeps the zombie's own.
+std::optional<float> LevelZombieSpeed() {
+    auto* level = Keelwork::GameStructure::Levels::LevelManager::Level();
+    const auto* speed = level ? level->GetVariables().GetFloat("ZombieSpeed") : nullptr;
+    if (!speed) return std::nullopt;
+    if (!(speed->Value > 0 && speed->Value < 20)) {
+        Engine::Log::Warning("Level {}: ZombieSpeed {} is not a pace in m/s (0..20); the zombies keep theirs", level->Number(),
+                             speed->Value);
+        return std::nullopt;
+    }
+    return speed->Value;
 }
 
 }  // namespace
@@ -261,8 +280,21 @@ void LevelMapBuilder::BuildWaves(Engine::GameObject* root) const {
         waves->spawnPoints.emplace_back(point);
         if (opening && opening->column == cell.column && opening->row == cell.row) waves->openingPoint = point;
     }
-    for (const auto& type : _theme.ZombieTypes)
-        if (type.Get()) waves->npcTypes.emplace_back(type.Get());
+    const std::optional<float> speed = LevelZombieSpeed();
+    for (const auto& type : _theme.ZombieTypes) {
+        if (!type.Get()) continue;
+        if (!speed) {
+            waves->npcTypes.emplace_back(type.Get());
+            continue;
+        }
+        // A hidden copy at the level's pace, which the waves copy in turn
+        // (made under the inactive group, so it never wakes).
+        Engine::GameObject* original = Engine::Instantiate(*type.Get(), spawns);
+        original->SetName(type.Get()->Name());
+        original->SetActive(false);
+        if (auto* ai = original->GetComponent<AI>()) ai->runSpeed = *speed;
+        waves->npcTypes.emplace_back(original);
+    }
     const std::size_t types = waves->npcTypes.size();
     waves->waves.resize(static_cast<std::size_t>(std::max(_theme.Waves, 0)),
                         Kit::KitWave{std::vector<int>(types, 0), std::vector<int>(types, 0)});

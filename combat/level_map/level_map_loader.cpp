@@ -8,13 +8,57 @@
 #include "platform/engine/objects.h"
 #include "platform/engine/registry.h"
 #include "platform/kit/kit_mouse_look.h"
+#include "platform/kit/kit_weapon.h"
 #include "platform/log.h"
 #include "platform/render/rendering.h"
 #include "platform/resources.h"
+#include "structure/game_manager/game_manager.h"
 
 #include <cmath>
 
 ZS_REGISTER_COMPONENT(LevelMapLoader);
+
+namespace {
+
+using Keelwork::GameStructure::GameManager;
+using Gun = Keelwork::GameStructure::Characters::ObjectModel::Character;
+
+// The gun screen's carousel selects locked guns too, for showing them; a
+// locked gun is not the player's to carry, so the last owned gun before it
+// (or the first owned one) goes into the level instead.
+Gun* GunToCarry(GameManager& game) {
+    Gun* selected = game.Characters().Selected();
+    if (!selected || selected->IsUnlocked()) return selected;
+    Gun* carried = nullptr;
+    for (const auto& gun : game.Characters().Items()) {
+        if (!gun->IsUnlocked()) continue;
+        if (gun->Number() > selected->Number() && carried) break;
+        carried = gun.get();
+        if (gun->Number() > selected->Number()) break;
+    }
+    Engine::Log::Info("The selected gun {} is locked; the level takes {}", selected->Name(),
+                      carried ? carried->Name() : std::string("the template's gun"));
+    return carried;
+}
+
+// The gun chosen on the gun screen is the player's first weapon, with its
+// name and its typed variables; without a game manager the template's gun stays.
+void ArmWithSelectedGun(Engine::GameObject& player) {
+    auto* game = GameManager::IsActive() ? GameManager::Instance() : nullptr;
+    auto* gun = game ? GunToCarry(*game) : nullptr;
+    Kit::KitWeapon* weapon = nullptr;
+    for (Kit::KitWeapon* each : player.GetComponentsInChildren<Kit::KitWeapon>(true))
+        if (each->weaponNumber == 1) weapon = each;
+    if (!gun || !weapon) return;
+    auto stat = [gun](const char* tag) {
+        const auto* variable = gun->GetVariables().GetFloat(tag);
+        return variable ? variable->Value : -1.0f;
+    };
+    weapon->ApplyGunVariables(gun->Name(), stat("Damage"), stat("Accuracy"), stat("RateOfFire"), stat("Portability"),
+                              stat("Bullets"));
+}
+
+}  // namespace
 
 void LevelMapLoader::Fields(Engine::FieldVisitor& v) {
     ZS_FIELD(v, Map);
@@ -60,6 +104,7 @@ void LevelMapLoader::PlacePlayer(const LevelMapBuilder& builder, const LevelMap&
     Engine::GameObject* player = Engine::Instantiate(*Player.Get(), start + Engine::Vec3{0, 0.02f, 0},
                                                      glm::identity<Engine::Quat>());
     player->SetName("Player");
+    ArmWithSelectedGun(*player);
     // The view owns the body's turn, so the start is set through it.
     if (auto* look = player->GetComponentInChildren<Kit::KitMouseLook>(true)) look->SetView(yaw, 0);
     if (auto* camera = player->GetComponentInChildren<Engine::Camera>(true)) {

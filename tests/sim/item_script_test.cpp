@@ -36,7 +36,8 @@ TEST_F(ItemScriptTest, FreshGameCompletionAndRestart) {
     EXPECT_TRUE(Has(fresh, "World 2 IsUnlocked 0"));
     EXPECT_TRUE(Has(fresh, "Character 1 IsUnlocked 1"));
     EXPECT_TRUE(Has(fresh, "Character 2 IsUnlocked 0"));
-    EXPECT_TRUE(Has(fresh, "Level 3 int TotalZombies 18"));
+    EXPECT_TRUE(Has(fresh, "Level 3 int TotalZombies 10"));
+    EXPECT_TRUE(Has(fresh, "Level 3 float ZombieSpeed 3.2"));
     EXPECT_TRUE(Has(fresh, "Character 2 float Damage 0.85"));
     EXPECT_TRUE(Has(fresh, "Level 2 Name 第2关 加油站"));
     EXPECT_TRUE(Has(fresh, "Level 2 ValueToUnlock 300"));

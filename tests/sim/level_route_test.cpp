@@ -18,12 +18,15 @@ class LevelRouteTest : public ScriptStartTest {};
 }  // namespace
 
 TEST_F(LevelRouteTest, WalkingTheCheckpointsInOrderThenTheWinVolumeWinsTheLevel) {
+    // The route's clean-up holds the waves and clears the field (the first
+    // zombie too) until the last checkpoint, so nothing bites on the long walk.
     Run run = Start(
-        "goto Level1\nseconds 1\nlevel\n"
-        "look 0 0\nmove 1 0 1.2\nlevel\n"                        // north to checkpoint 1
-        "look 90 0\nmove 1 0 0.5\nlook 0 0\nmove 1 0 1.8\n"       // round the crate
-        "look 270 0\nmove 1 0 1\nlevel\n"                         // west to checkpoint 2
-        "look 0 0\nmove 1 0 1\nlook 90 0\nmove 1 0 0.5\nseconds 1\nlevel\n"  // into the win volume
+        "goto Level1\nseconds 1\ncall Checkpoints GameWon\nlevel\n"
+        "look 90 0\nmove 1 0 4\nlook 0 0\nmove 1 0 1.5\nlevel\n"          // east, then north to checkpoint 1
+        "move 1 0 1.5\nlook 270 0\nmove 1 0 7\nlook 180 0\nmove 1 0 1\nlevel\n"  // over to the west: checkpoint 2
+        "look 0 0\nmove 1 0 1\nlook 90 0\nmove 1 0 7\nlook 180 0\nmove 1 0 0.5\nlevel\n"  // back east: checkpoint 3
+        "call \"Spawn Points\" ResumeSpawning\nseconds 3\n"
+        "look 0 0\nmove 1 0 1.5\nlook 270 0\nmove 1 0 4.5\nseconds 1\nlevel\n"  // into the win volume
         "pause\nprefs\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto count = [&](const std::string& line) {
@@ -32,13 +35,14 @@ TEST_F(LevelRouteTest, WalkingTheCheckpointsInOrderThenTheWinVolumeWinsTheLevel)
         return n;
     };
     EXPECT_EQ(count("level CheckpointsReached 1\n"), 1u);
-    EXPECT_EQ(count("level CheckpointsReached 2\n"), 2u);
+    EXPECT_EQ(count("level CheckpointsReached 2\n"), 1u);
+    EXPECT_EQ(count("level CheckpointsReached 3\n"), 2u);
     // The arrow leads to each checkpoint in turn, and nowhere once the route is done.
     std::vector<std::string> arrow;
     const std::string field = "level ArrowTarget ";
     for (std::size_t at = run.out.find(field); at != std::string::npos; at = run.out.find(field, at + 1))
         arrow.push_back(run.out.substr(at + field.size(), run.out.find('\n', at) - at - field.size()));
-    EXPECT_EQ(arrow, (std::vector<std::string>{"Checkpoint1", "Checkpoint2", "none", "none"})) << run.out;
+    EXPECT_EQ(arrow, (std::vector<std::string>{"Checkpoint1", "Checkpoint2", "Checkpoint3", "none", "none"})) << run.out;
     EXPECT_EQ(count("level IsLevelFinished 1\n"), 1u);
     // The win runs the route's clean-up: the waves stop and the zombies go.
     const std::size_t last = run.out.rfind("level ZombiesAlive ");

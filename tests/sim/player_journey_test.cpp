@@ -68,7 +68,7 @@ constexpr const char* kIntoLevel1 =
 // Part of the route, then the pause window, the settings window (the music
 // slider pressed at three tenths) and back to the fight.
 constexpr const char* kPauseAndSettings =
-    "look 0 0\nmove 1 0 1.2\n"
+    "look 69.44 0\nmove 1 0 4.3\n"  // straight to checkpoint 1 (the start faces the first zombie)
     "level\n"
     "click LevelHud/Pause\n"
     "frames 12\n"
@@ -101,19 +101,26 @@ constexpr const char* kDieAndRetry =
     "expect-scene Level1\n"
     "level\n";
 
-// Level 1's route: checkpoint 1, the coins west of it, round the low wall to
-// checkpoint 2, then north into the win volume.
+// Level 1's route: east and north to checkpoint 1, over to checkpoint 2 in
+// the west and the coins beside it, back east to checkpoint 3, then into the
+// win volume in the north-west. The waves wait and the first zombie is gone,
+// so nothing bites on the way.
 constexpr const char* kWinAlongTheRoute =
     "seconds 1\n"
-    "look 0 0\nmove 1 0 1.2\n"
-    "look 270 0\nmove 1 0 1.2\n"
-    "look 0 0\nmove 1 0 0.6\n"
-    "look 90 0\nmove 1 0 1.8\n"
-    "look 0 0\nmove 1 0 1.45\n"
-    "look 270 0\nmove 1 0 1.2\n"
+    "call Checkpoints GameWon\n"  // the route's clean-up holds the waves and clears the field
+    "look 90 0\nmove 1 0 4\n"
+    "look 0 0\nmove 1 0 3\n"
+    "look 270 0\nmove 1 0 7\n"
+    "look 180 0\nmove 1 0 1.5\n"
+    "look 90 0\nmove 1 0 2\n"
+    "look 270 0\nmove 1 0 2\n"
+    "look 0 0\nmove 1 0 0.5\n"
     "level\n"
-    "look 0 0\nmove 1 0 1.2\n"
-    "look 90 0\nmove 1 0 0.6\n"
+    "move 1 0 1\n"
+    "look 90 0\nmove 1 0 7\n"
+    "look 180 0\nmove 1 0 0.5\n"
+    "look 0 0\nmove 1 0 1.5\n"
+    "look 270 0\nmove 1 0 4.5\n"
     "seconds 1\n"
     "level\n"
     "dialogs\n"

@@ -230,7 +230,7 @@ TEST(SimOptionsTest, BadOptionsAndValuesGiveOneLineNamingTheOption) {
         {{"--dt", "1e308"}, "zombie-sim: --dt: must be seconds above 0 and at most 1\n"},
         {{"--dt", "0"}, "zombie-sim: --dt: must be seconds above 0 and at most 1\n"},
         {{"--dt", "1e-50"}, "zombie-sim: --dt: must be seconds above 0 and at most 1\n"},
-        {{"--fast"}, "zombie-sim: --fast: unknown option (options: --data-dir, --seed, --dt, --scene, --frames, --script, --help)\n"},
+        {{"--fast"}, "zombie-sim: --fast: unknown option (options: --data-dir, --seed, --dt, --scene, --frames, --script, --autopilot, --help)\n"},
         {{"Sandbox"}, "zombie-sim: Sandbox: unexpected argument (options take their value after the name, as --scene NAME)\n"},
         {{"--dt=1", "--seed", "7", "--seed", "8", "--frames", "0"}, ""},
     };

@@ -56,12 +56,15 @@ TEST_F(ItemContentTest, FreshGameOpensTheFirstLevelOfEachThemeAndTheFirstTheme) 
 TEST_F(ItemContentTest, LevelsGrowHarder) {
     GameManager& manager = OpenGame();
     int previousTotal = 0, previousMax = 0, previousPrice = 0;
+    float previousSpeed = 0;
     for (Levels::ObjectModel::Level* level : AllLevels(manager)) {
         auto& variables = level->GetVariables();
         auto* total = variables.GetInt("TotalZombies");
         auto* most = variables.GetInt("MaxZombies");
         auto* headShots = variables.GetInt("HeadShots");
-        ASSERT_TRUE(total && most && headShots) << level->Number();
+        auto* speed = variables.GetFloat("ZombieSpeed");
+        ASSERT_TRUE(total && most && headShots && speed) << level->Number();
+        EXPECT_GE(speed->Value, previousSpeed) << level->Number();
         EXPECT_GT(total->Value, previousTotal) << level->Number();
         EXPECT_GE(most->Value, previousMax) << level->Number();
         EXPECT_LE(most->Value, total->Value) << level->Number();
@@ -74,6 +77,7 @@ TEST_F(ItemContentTest, LevelsGrowHarder) {
         }
         previousTotal = total->Value;
         previousMax = most->Value;
+        previousSpeed = speed->Value;
     }
 }
 
