@@ -814,7 +814,8 @@ Routine AI::UpdateModelYaw() {
 
 Routine AI::PlayFootSteps() {
     while (true) {
-        if (!footSteps.empty() && stepInterval > 0 && _footstepsFx) {
+        // Not while removed: the win's clearing disables a zombie before its routines end.
+        if (!footSteps.empty() && stepInterval > 0 && _footstepsFx && _footstepsFx->IsActiveAndEnabled()) {
             _footstepsFx->Pitch = 1;
             _footstepsFx->Volume = footStepVol;
             _footstepsFx->PlayOneShot(footSteps[Random::Range(0, static_cast<int>(footSteps.size()))]);

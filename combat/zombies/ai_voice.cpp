@@ -17,8 +17,10 @@ constexpr double kCommandSeconds = 0.5;  // uses closer together are one command
 
 double Now() { return Time::Now(); }
 
-// Voices vary a little from line to line.
+// Voices vary a little from line to line. A zombie disabled or being
+// removed (the win clears them all) keeps quiet.
 void Speak(AudioSource& voice, const AudioClipPtr& clip, float volume) {
+    if (!voice.IsActiveAndEnabled()) return;
     voice.Volume = volume;
     voice.Pitch = Random::Range(0.94f, 1.0f);
     voice.SpatialBlend = 1;

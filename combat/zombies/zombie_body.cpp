@@ -54,16 +54,17 @@ constexpr float kHipHeight = 0.93f;
 constexpr float kPoseRate = 8;  // how fast a pose blends into the next, per second
 
 // Generated textures shared between zombies of one look: a handful of
-// variants per recipe keeps a horde from holding a texture per zombie.
+// variants per recipe keeps a horde from holding a texture per zombie. They
+// are kept for the run: a level's waves die and spawn all the time, and
+// making the noise again for each wave cost more than the zombies' frames.
 std::shared_ptr<Texture2D> SkinTexture(const std::string& path, std::uint32_t variant) {
-    static std::map<std::pair<std::string, std::uint32_t>, std::weak_ptr<Texture2D>> made;
+    static std::map<std::pair<std::string, std::uint32_t>, std::shared_ptr<Texture2D>> made;
     auto& slot = made[{path, variant}];
-    if (auto alive = slot.lock()) return alive;
+    if (slot) return slot;
     auto recipe = TextureRecipes::LoadRecipe(path);
     if (!recipe) return nullptr;
-    auto texture = TextureRecipes::MakeTexture(*recipe, variant);
-    slot = texture;
-    return texture;
+    slot = TextureRecipes::MakeTexture(*recipe, variant);
+    return slot;
 }
 
 Quat Pitch(float degrees) { return Math::FromEuler({degrees, 0, 0}); }

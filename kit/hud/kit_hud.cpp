@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Kit {
 namespace {
@@ -22,6 +23,8 @@ using namespace Engine;
 constexpr float kReferenceRows = 720;
 constexpr float kHitMarkerSeconds = 0.25f;
 constexpr float kFlashAlpha = 0.45f;
+
+KitHud::HiddenCheck hiddenCheck = nullptr;
 
 }  // namespace
 
@@ -34,16 +37,23 @@ void KitHud::Start() {
     _emptyText = Text("Kit.Hud.Empty");
 }
 
+KitHud::HiddenCheck KitHud::SetHiddenWhen(HiddenCheck check) { return std::exchange(hiddenCheck, check); }
+bool KitHud::Hidden() { return hiddenCheck && hiddenCheck(); }
+
+// A restart's fade still draws while the HUD is hidden: it covers the reload.
 void KitHud::OnGUI() {
     if (!_player) return;
-    float scale = static_cast<float>(Screen::Height()) / kReferenceRows;
-    if (!_player->IsDead()) {
-        DrawCrosshair(scale);
-        DrawHitMarker(scale);
-        DrawAmmo(scale);
+    if (!Hidden()) {
+        float scale = static_cast<float>(Screen::Height()) / kReferenceRows;
+        if (!_player->IsDead()) {
+            DrawCrosshair(scale);
+            DrawHitMarker(scale);
+            DrawAmmo(scale);
+        }
+        DrawHealth(scale);
+        DrawDamageFlash();
     }
-    DrawHealth(scale);
-    DrawOverlays();
+    DrawFade();
 }
 
 float KitHud::CrosshairGap() const {
@@ -134,12 +144,17 @@ void KitHud::DrawHealth(float scale) const {
     GUI::SetColor({1, 1, 1, 1});
 }
 
-void KitHud::DrawOverlays() const {
-    float w = Screen::Width(), h = Screen::Height();
+void KitHud::DrawDamageFlash() const {
     float since = _player->SecondsSinceDamage();
-    if (since < _player->damageFlashSeconds)
-        Fill(0, 0, w, h, 0.8f, 0.02f, 0.02f, kFlashAlpha * (1 - since / _player->damageFlashSeconds));
-    if (float fade = _player->FadeAmount(); fade > 0) Fill(0, 0, w, h, 0, 0, 0, fade);
+    if (since >= _player->damageFlashSeconds) return;
+    Fill(0, 0, Screen::Width(), Screen::Height(), 0.8f, 0.02f, 0.02f, kFlashAlpha * (1 - since / _player->damageFlashSeconds));
+    GUI::SetColor({1, 1, 1, 1});
+}
+
+void KitHud::DrawFade() const {
+    float fade = _player->FadeAmount();
+    if (fade <= 0) return;
+    Fill(0, 0, Screen::Width(), Screen::Height(), 0, 0, 0, fade);
     GUI::SetColor({1, 1, 1, 1});
 }
 

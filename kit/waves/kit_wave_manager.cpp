@@ -6,6 +6,7 @@
 #include "platform/engine/registry.h"
 #include "platform/engine/time.h"
 #include "platform/gui.h"
+#include "platform/kit/kit_hud.h"
 #include "platform/kit/kit_npc_registry.h"
 #include "platform/kit/kit_npc_spawner.h"
 #include "platform/kit/kit_player.h"
@@ -202,7 +203,7 @@ void KitWaveManager::Killed(KitNpc&, int) {
 }
 
 void KitWaveManager::OnGUI() {
-    if (Time::Now() >= _textUntil) return;
+    if (Time::Now() >= _textUntil || KitHud::Hidden()) return;
     GuiStyle style;
     style.FontSize = std::max(18, Screen::Height() / 18);
     style.Alignment = TextAnchor::MiddleCenter;

@@ -116,6 +116,7 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
     bool _destroyPending = false;
+    bool _startedRoutines = false;  // ever: deactivating one that never did looks through none
 };
 
 class Behaviour : public Component {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/math.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace Engine {
@@ -21,13 +22,13 @@ public:
     GameObject& GetGameObject() const { return _owner; }
 
     const Vec3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vec3& value) { _localPosition = value; }
+    void SetLocalPosition(const Vec3& value) { _localPosition = value, ++_changes; }
     const Quat& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quat& value) { _localRotation = value; }
+    void SetLocalRotation(const Quat& value) { _localRotation = value, ++_changes; }
     const Vec3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vec3& value) { _localScale = value; }
+    void SetLocalScale(const Vec3& value) { _localScale = value, ++_changes; }
     Vec3 LocalEulerAngles() const { return Math::ToEuler(_localRotation); }
-    void SetLocalEulerAngles(const Vec3& degrees) { _localRotation = Math::FromEuler(degrees); }
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Math::FromEuler(degrees)); }
 
     Vec3 Position() const;
     void SetPosition(const Vec3& value);
@@ -65,6 +66,12 @@ public:
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
 
+    // Counts changes of every transform's position, rotation, scale or parent
+    // (on the game's thread): a reader that finds the count it saw last knows
+    // that no world pose has moved since.
+    static std::uint64_t ChangeCount() { return _changes; }
+    static void NoteParentChange() { ++_changes; }
+
 private:
     Mat4 LocalMatrix() const;
 
@@ -72,6 +79,7 @@ private:
     Vec3 _localPosition{0, 0, 0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1, 1, 1};
+    static inline std::uint64_t _changes = 0;
 };
 
 }  // namespace Engine

@@ -8,6 +8,10 @@
 // Its texts come from the game's localisation table (kit_texts.h), read once
 // when the HUD starts. Keys: "Kit.Hud.Health", "Kit.Hud.Ammo",
 // "Kit.Hud.Reloading", "Kit.Hud.Empty".
+//
+// The HUD and the wave text give way to the game's own screens: the game
+// hands the kit a check once at start (a dialog showing, the level over);
+// while it answers true they are not drawn. Until then (kit tests) they show.
 
 #include "platform/engine/component.h"
 
@@ -28,6 +32,11 @@ public:
     void Start() override;
     void OnGUI() override;
 
+    using HiddenCheck = bool (*)();
+    // Answers the check it replaces.
+    static HiddenCheck SetHiddenWhen(HiddenCheck check);
+    static bool Hidden();
+
     // The crosshair's gap from the centre, in pixels at 720 rows (scripts and tests read it).
     float CrosshairGap() const;
 
@@ -36,7 +45,8 @@ private:
     void DrawHitMarker(float scale) const;
     void DrawAmmo(float scale);
     void DrawHealth(float scale) const;
-    void DrawOverlays() const;
+    void DrawDamageFlash() const;
+    void DrawFade() const;
     void Fill(float x, float y, float w, float h, float r, float g, float b, float a) const;
 
     KitPlayer* _player = nullptr;

@@ -43,12 +43,14 @@ RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
         return RoutineHandle(state);
     }
     state->startFrame = world.time.frame;
+    _startedRoutines = true;
     world.routines.push_back(state);
     RoutineScheduler::Resume(world, state);
     return RoutineHandle(state);
 }
 
 void Component::StopRoutine(std::string_view name) {
+    if (!_startedRoutines) return;
     for (const auto& routine : CurrentState().routines)
         if (routine->owner == this && !routine->done && routine->name == name) RoutineScheduler::Stop(routine);
 }
@@ -58,6 +60,7 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() {
+    if (!_startedRoutines) return;
     WorldState& world = CurrentState();
     for (const auto& routine : world.routines)
         if (routine->owner == this && !routine->done && routine.get() != world.runningRoutine)
@@ -65,11 +68,13 @@ void Component::StopAllRoutines() {
 }
 
 void Component::StopAllRoutinesOfOwner() {
+    if (!_startedRoutines) return;
     for (const auto& routine : CurrentState().routines)
         if (routine->owner == this && !routine->done) RoutineScheduler::Stop(routine);
 }
 
 bool Component::IsRoutineRunning(std::string_view name) const {
+    if (!_startedRoutines) return false;
     const auto& routines = CurrentState().routines;
     return std::any_of(routines.begin(), routines.end(), [&](const auto& routine) {
         return routine->owner == this && !routine->done && routine->name == name;

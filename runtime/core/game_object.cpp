@@ -106,6 +106,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    Transform::NoteParentChange();
     RefreshActiveInHierarchy();
     if (worldPositionStays) {
         _transform.SetPosition(position);

@@ -71,9 +71,11 @@ void ResumeDue(WorldState& world, bool endOfFrame) {
     // Routines started during this pass already ran up to their first wait.
     std::size_t count = world.routines.size();
     for (std::size_t i = 0; i < count; ++i) {
+        const RoutineState& waiting = *world.routines[i];
+        if (waiting.done || waiting.running || !WaitIsOver(world, waiting.wait, endOfFrame)) continue;
+        // Held by a copy: the list may grow while it runs.
         std::shared_ptr<RoutineState> routine = world.routines[i];
-        if (routine->done || routine->running) continue;
-        if (WaitIsOver(world, routine->wait, endOfFrame)) Resume(world, routine);
+        Resume(world, routine);
     }
 }
 

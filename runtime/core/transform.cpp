@@ -28,7 +28,7 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(const Vec3& value) {
     Transform* parent = Parent();
-    _localPosition = parent ? parent->InverseTransformPoint(value) : value;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value);
 }
 
 Quat Transform::Rotation() const {
@@ -38,7 +38,7 @@ Quat Transform::Rotation() const {
 
 void Transform::SetRotation(const Quat& value) {
     Transform* parent = Parent();
-    _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * value : value);
+    SetLocalRotation(glm::normalize(parent ? glm::inverse(parent->Rotation()) * value : value));
 }
 
 Vec3 Transform::LossyScale() const {

@@ -11,6 +11,7 @@ BulletWorld::BulletWorld(const CollisionFilter& filter) : _pairFilter(filter) {
     _dispatcher.setDispatcherFlags(_dispatcher.getDispatcherFlags() | btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
     // Static objects update their bounds when we move them, not every step.
     _dynamics.setForceUpdateAllAabbs(false);
+    _broadphase.m_deferedcollide = true;
 }
 
 BulletWorld::~BulletWorld() = default;

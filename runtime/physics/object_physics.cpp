@@ -87,10 +87,13 @@ void ObjectPhysics::FollowTransform(float dt) {
     Pose now = CurrentPose();
     if (now != _pose) ForEachObject([&](PhysicsObject& object) { object.SetPose(now); });
     _pose = now;
-    if (_body && dt > 0) {
-        _body->SetKinematicVelocity(_poseAtStep, now, dt);
-        _poseAtStep = now;
-    }
+    if (dt > 0) MoveKinematicBody(dt);
+}
+
+void ObjectPhysics::MoveKinematicBody(float dt) {
+    if (!_body) return;
+    _body->SetKinematicVelocity(_poseAtStep, _pose, dt);
+    _poseAtStep = _pose;
 }
 
 void ObjectPhysics::RecordVelocities() {

@@ -44,6 +44,9 @@ public:
     // Moves the objects to the transform; during a step (`dt` > 0) a
     // kinematic body also gets the velocity of its move since the last step.
     void FollowTransform(float dt);
+    // That velocity alone, for a step when the transform is known not to have
+    // moved since the last FollowTransform.
+    void MoveKinematicBody(float dt);
     void RecordVelocities();
     // After a step, for an awake dynamic body: its pose goes to the transform
     // (WriteBack), then, once every body has written, the pose it reads back

@@ -7,7 +7,6 @@
 #include "runtime/physics/joint_system.h"
 
 #include <btBulletDynamicsCommon.h>
-#include <LinearMath/btTransformUtil.h>
 
 namespace Engine {
 namespace {
@@ -129,13 +128,13 @@ void PhysicsObject::SetPose(const Pose& objectPose) {
     if (_native->getBroadphaseHandle()) _world.updateSingleAabb(_native.get());
 }
 
+// Only the linear part: it is what contacts report as the body's speed.
+// Bullet works a kinematic body's velocities out again from its own poses
+// when the step starts, so a turn worked out here would be overwritten unread.
 void PhysicsObject::SetKinematicVelocity(const Pose& from, const Pose& to, float dt) {
     btRigidBody* body = Body();
     if (!body || _motion != Motion::Kinematic || dt <= 0) return;
-    btVector3 linear, angular;
-    btTransformUtil::calculateVelocity(ToBt(from), ToBt(to), dt, linear, angular);
-    body->setLinearVelocity(linear);
-    body->setAngularVelocity(angular);
+    body->setLinearVelocity((ToBt(to.position) - ToBt(from.position)) / dt);
 }
 
 }  // namespace Engine

@@ -56,7 +56,7 @@ public:
 
     // Places the object for its owner's world pose.
     void SetPose(const Pose& objectPose);
-    // Kinematic bodies: the velocity that carries them from `from` to their pose over `dt`.
+    // Kinematic bodies: the linear velocity that carries them from `from` to their pose over `dt`.
     void SetKinematicVelocity(const Pose& from, const Pose& to, float dt);
 
     // The linear velocity just before the last step (zero for static objects).

@@ -154,10 +154,24 @@ void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 int PhysicsSystem::NativeObjectCount() { return Dynamics().getNumCollisionObjects(); }
 
-void PhysicsSystem::BeginFrame() { Sync(0); }
+void PhysicsSystem::SyncForStep(float dt) {
+    const bool unmoved = _frameSynced && Transform::ChangeCount() == _syncedChanges;
+    _frameSynced = false;
+    if (!unmoved) {
+        Sync(dt);
+        return;
+    }
+    for (auto& record : _records) record->MoveKinematicBody(dt);
+}
+
+void PhysicsSystem::BeginFrame() {
+    Sync(0);
+    _frameSynced = true;
+    _syncedChanges = Transform::ChangeCount();
+}
 
 void PhysicsSystem::FixedStep(float dt) {
-    Sync(dt);
+    SyncForStep(dt);
     for (auto& record : _records) record->RecordVelocities();
     Dynamics().stepSimulation(dt, 0);
     WriteBackBodies();

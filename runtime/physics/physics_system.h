@@ -43,6 +43,10 @@ public:
 
     // Brings every object up to date with its transform and settings.
     void Sync(float dt);
+    // Before a step: a full Sync, unless the frame's own sync came just
+    // before it (only the engine's frame-start hooks ran since) and no
+    // transform has changed: then only kinematic bodies take their velocities.
+    void SyncForStep(float dt);
     // The same for one object's colliders and body, at once.
     void Refresh(GameObject& object);
     PhysicsObject* ObjectOf(const Collider& collider) const;
@@ -87,6 +91,8 @@ private:
     };
     std::vector<Moved> _moved;
     bool _unloading = false;
+    bool _frameSynced = false;          // BeginFrame synced and no step ran since
+    std::uint64_t _syncedChanges = 0;   // Transform::ChangeCount() at that sync
 };
 
 }  // namespace Engine

@@ -72,6 +72,7 @@ void DialogInstance::Awake() {
     }
     _textTemplateButton = Descendant("TextButton");
     IsShown = _target && _target->ActiveSelf();
+    if (IsShown) ++DialogManager::Current().Count;  // as a showing: its end takes it off again
 }
 
 void DialogInstance::Start() {
@@ -103,7 +104,9 @@ void DialogInstance::Show(ShowOptions options) {
     _destroyOnClose = options.destroyOnClose;
     _dialogButtons = options.dialogButtons;
     DoneCallback = std::move(options.doneCallback);
-    if (DialogManager* manager = DialogManager::Instance()) ++manager->Count;
+    // Counted even in a scene that placed its dialogs itself: the back key
+    // and the kit's HUD read the count.
+    ++DialogManager::Current().Count;
     IsShown = true;
     DialogResult = DialogResultType::Ok;
     FillTexts(options);

@@ -6,9 +6,11 @@
 #include "platform/animation/animator_controller.h"
 #include "platform/engine/objects.h"
 #include "platform/engine/registry.h"
+#include "platform/kit/kit_hud.h"
 #include "platform/log.h"
 #include "platform/ui/canvas.h"
 #include "structure/game_manager/game_manager.h"
+#include "structure/levels/level_manager.h"
 
 #include <string>
 
@@ -17,6 +19,21 @@ namespace Keelwork::UI::Dialogs {
 using Preferences::PreferencesFactory;
 
 ZS_REGISTER_COMPONENT(DialogManager);
+
+namespace {
+
+// The kit's HUD and wave text give way while a dialog shows (the pause and
+// settings windows, the game-over screen) and once the level is over.
+const bool kHudHookInstalled = [] {
+    Kit::KitHud::SetHiddenWhen([] {
+        const DialogManager* manager = DialogManager::Instance();
+        const auto* level = GameStructure::Levels::LevelManager::Instance();
+        return (manager && manager->Count > 0) || (level && level->IsLevelFinished);
+    });
+    return true;
+}();
+
+}  // namespace
 
 void DialogManager::Fields(Engine::FieldVisitor& v) {
     ZS_FIELD(v, UiCamera);

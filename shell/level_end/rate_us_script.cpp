@@ -1,5 +1,6 @@
 #include "shell/level_end/rate_us_script.h"
 
+#include "core/game_objects/components/abstract_classes/enable_disable_game_object.h"
 #include "core/game_objects/game_object_helper.h"
 #include "core/preferences/preferences_factory.h"
 #include "platform/engine/registry.h"
@@ -79,6 +80,9 @@ void RateUsScript::Rate(int stars) {
     const auto all = Stars();
     for (int i = 0; i < stars; ++i) GameObjectHelper::SafeSetActive(all[static_cast<std::size_t>(i)], true);
     PreferencesFactory::SetInt("RateUs", LevelDoneAds::kRatedCount);
+    // The switches beside the script (the rate button's) follow at once.
+    for (auto* shown : GetGameObject().GetComponents<Keelwork::GameObjects::Components::AbstractClasses::EnableDisableGameObject>())
+        shown->RunMethod();
     GameObjectHelper::SafeSetActive(ThanksText.Get(), true);
     if (stars == 5)
         Invoke("RateGame", 1.5f);

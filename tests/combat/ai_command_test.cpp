@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/kit/kit_waypoint_group.h"
+#include "tests/support/log_capture.h"
 #include "zombie_fixture.h"
 
 using namespace ZombieTest;
@@ -99,6 +100,27 @@ TEST_F(AiCommandTest, ManyQuickUsesPlayTheJokeWhichNoLineInterrupts) {
     Run(kFrame);
     EXPECT_NE(npc->followPlayer, following);
     EXPECT_FALSE(Says(following ? "stay" : "follow"));
+}
+
+// The win removes every zombie while their routines may still be running.
+TEST_F(AiCommandTest, ARemovedOrDisabledNpcSaysNothing) {
+    for (const char* how : {"disabled", "removed"}) {
+        SCOPED_TRACE(how);
+        AI* quiet = MakeZombie({2, 0, 0}, false);
+        quiet->ChangeFaction(1);
+        quiet->followOnUse = true;
+        quiet->followFx1 = quiet->stayFx1 = Line(how);
+        Run(0.5f);
+        LogCapture log;
+        if (std::string_view(how) == "disabled")
+            quiet->GetGameObject().SetActive(false);
+        else
+            Destroy(&quiet->GetGameObject());
+        quiet->CommandNPC();
+        EXPECT_FALSE(Says(how));
+        EXPECT_FALSE(log.HasWarning({"AudioSource"}));
+        Run(kFrame);
+    }
 }
 
 TEST_F(AiCommandTest, AnOrderedMoveTakesAPatrollerOffItsRouteToStandWatchAtThePoint) {

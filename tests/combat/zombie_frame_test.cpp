@@ -2,7 +2,7 @@
 // casts write into a kept buffer and the routines started on each pass (the
 // turn, the bite) reuse the frames of earlier ones.
 
-#include "allocation_count.h"
+#include "bench/support/allocation_count.h"
 #include "zombie_fixture.h"
 
 using namespace ZombieTest;

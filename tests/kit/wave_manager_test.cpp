@@ -4,6 +4,7 @@
 #include "npc_fixture.h"
 #include "platform/engine/application.h"
 #include "platform/gui.h"
+#include "platform/kit/kit_hud.h"
 #include "platform/kit/kit_npc_spawner.h"
 #include "platform/kit/kit_wave_manager.h"
 #include "platform/prefs.h"
@@ -197,6 +198,25 @@ TEST_F(Waves, TheFirstNpcComesAtOnceFromTheOpeningPointAndTheRestFromHiddenOnes)
         return glm::length(Vec2(at.x, at.z) - Vec2(0, 5)) < 1.5f;
     });
     EXPECT_EQ(nearOpen, 1);
+}
+
+// The game hides the HUD under its dialogs and after the level: the wave
+// text goes with it, and comes back when the check lets it.
+TEST_F(Waves, TheWaveTextGivesWayWhileTheGameHidesTheHud) {
+    KitWaveManager* manager = Manager({KitWave{{1}, {1}}});
+    RunKilling(1.1f, 0);
+    ASSERT_FALSE(manager->WaveText().empty());
+    auto labels = [] {
+        return std::count_if(GUI::DrawList().begin(), GUI::DrawList().end(),
+                             [](const GuiDrawItem& item) { return item.kind == GuiDrawItem::Kind::Label; });
+    };
+    EXPECT_EQ(labels(), 1);
+    KitHud::HiddenCheck game = KitHud::SetHiddenWhen([] { return true; });
+    world.Step(kFrame);
+    EXPECT_EQ(labels(), 0);
+    KitHud::SetHiddenWhen(game);
+    world.Step(kFrame);
+    EXPECT_EQ(labels(), 1);
 }
 
 TEST_F(Waves, WaveTextsAreDrawnInChineseFromTheLocalisationTable) {

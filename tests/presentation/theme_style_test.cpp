@@ -57,4 +57,14 @@ TEST_F(ThemeStyleTest, TextTakesItsStyleSizeAndColour) {
     EXPECT_NE(title->GetComponent<Engine::Shadow>(), nullptr);
 }
 
+// Cards hold dialogs over other dialogs and over the lit level: nothing behind may show through.
+TEST_F(ThemeStyleTest, PanelCardIsOpaque) {
+    Engine::GameObject* panel = Styled(ThemeStyle::StyleType::Panel, "");
+    auto* image = panel->GetComponent<Engine::Image>();
+    ASSERT_TRUE(image && image->Sprite);
+    EXPECT_EQ(image->Color.a, 1);
+    const auto& texture = *image->Sprite->Texture();
+    EXPECT_EQ(texture.GetPixel(texture.Width() / 2, texture.Height() / 2).a, 1);
+}
+
 }  // namespace

@@ -225,6 +225,31 @@ TEST_F(PhysicsContacts, CollisionDescribesTheOtherSide) {
     EXPECT_EQ(seenByFloor.contacts[0].thisCollider, floor);
 }
 
+// Moved by code between frames, as a zombie's parts are: the step takes the
+// move's velocity even when nothing moved since the frame's own sync.
+TEST_F(PhysicsContacts, KinematicBodyMovedEachFrameHitsWithItsSpeed) {
+    struct Keeper : Behaviour {
+        ZS_COMPONENT(Keeper)
+        Collision enter;
+        void OnCollisionEnter(const Collision& c) override { enter = c; }
+    };
+    auto* paddle = Box("paddle", {-2, 0, 0}, {0.4f, 2, 2});
+    Body(paddle, true);
+    auto* ball = Sphere("ball", {0, 0, 0});
+    Body(ball, false, false);
+    auto* ballView = ball->GetGameObject().AddComponent<Keeper>();
+    constexpr float kSpeed = 5, kFrame = 0.02f;
+    auto frame = [&] {
+        paddle->GetTransform().Translate({kSpeed * kFrame, 0, 0}, Space::World);
+        world.Step(kFrame);
+    };
+    for (int i = 0; i < 60 && !ballView->enter.collider; ++i) frame();
+    ASSERT_EQ(ballView->enter.collider, paddle);
+    EXPECT_NEAR(ballView->enter.relativeVelocity.x, kSpeed, 0.5f);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_GT(ball->GetTransform().Position().x, 0.5f) << "the paddle pushed the ball on";
+}
+
 TEST_F(PhysicsContacts, BodyObjectHearsWhatItsChildCollidersTouch) {
     Logged(Box("zone", {0, 0, 0}, {2, 2, 2}, Layers::Default, true));
     GameObject* npc = Place("npc", {0, 0, 0});

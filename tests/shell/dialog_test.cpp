@@ -129,6 +129,25 @@ TEST_F(DialogTest, TheTextSetAnswersCustomWithTheButtonsPositionOnce) {
     EXPECT_EQ(DialogManager::Current().GetGameObject().ChildCount(), 0);  // destroyed when done
 }
 
+// A scene may place its dialogs itself (the levels' pause window), with no
+// manager yet; they count while shown all the same (the back key and the
+// HUD read the count), also one whose dialog part starts out showing.
+TEST_F(DialogTest, DialogsTheScenePlacedCountWhileShown) {
+    for (bool showingFromTheStart : {false, true}) {
+        SCOPED_TRACE(showingFromTheStart ? "showing from the start" : "shown later");
+        Engine::GameObject* root = Template({});
+        root->GetTransform().Find("Dialog")->GetGameObject().SetActive(showingFromTheStart);
+        root->SetActive(true);
+        auto* dialog = root->GetComponent<DialogInstance>();
+        if (!showingFromTheStart) dialog->Show({.dialogButtons = Buttons::Custom});
+        ASSERT_TRUE(dialog->IsShown);
+        ASSERT_NE(DialogManager::Instance(), nullptr);
+        EXPECT_EQ(DialogManager::Instance()->Count, 1);
+        dialog->Done();
+        EXPECT_EQ(DialogManager::Instance()->Count, 0);
+    }
+}
+
 TEST_F(DialogTest, SwappingEndsTheShowingDialogThenShowsTheOther) {
     DialogInstance* a = Make(Template({}));
     DialogInstance* b = Make(Template({}));

@@ -4,7 +4,10 @@
 
 #include "shell/free_prize/components/free_prize_components.h"
 #include "shell/free_prize/free_prize_manager.h"
+#include "shell/level_end/components/level_end_buttons.h"
 #include "shell/level_end/rate_us_script.h"
+
+#include "core/preferences/preferences_factory.h"
 
 #include "platform/engine/objects.h"
 #include "shell/dialogs/dialog_instance.h"
@@ -15,12 +18,27 @@
 
 namespace {
 
+using Keelwork::Feedback::Components::EnableBasedUponLevelsPlayedUntilRated;
 using Keelwork::FreePrize::FreePrizeManager;
+using Keelwork::Preferences::PreferencesFactory;
 using Keelwork::FreePrize::Components::OnButtonClickShowFreePrizeDialog;
 using Keelwork::UI::Dialogs::DialogInstance;
 
 class MainMenuExtrasTest : public ShellFixture {
 protected:
+    // The menu's rate object as the scene makes it: the panel script and the
+    // rate button's switch side by side.
+    RateUsScript* RateObject(Engine::GameObject* button) {
+        auto* object = Engine::GameObject::Create("RateUs");
+        object->SetActive(false);
+        auto* script = object->AddComponent<RateUsScript>();
+        script->RateUsPanel = Engine::GameObject::Create("Panel");
+        auto* shown = object->AddComponent<EnableBasedUponLevelsPlayedUntilRated>();
+        shown->NumberOfLevels = 1;
+        shown->ConditionMetGameObject = button;
+        object->SetActive(true);
+        return script;
+    }
     DialogInstance* ShownDialog() {
         for (DialogInstance* dialog : Engine::FindObjectsOfType<DialogInstance>())
             if (dialog->IsShown) return dialog;
@@ -63,6 +81,35 @@ TEST_F(MainMenuExtrasTest, TheRatePanelOpensAgainAsNewAndStaysOpen) {
     EXPECT_FALSE(panel->ThanksText->ActiveSelf());
     Step(30);
     EXPECT_TRUE(panel->RateUsPanel->ActiveSelf());
+}
+
+TEST_F(MainMenuExtrasTest, TheRateButtonShowsOnceALevelWasPlayedUntilThePlayerRates) {
+    struct Case {
+        int levelsPlayed, rateUs;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{1, 0, true}, Case{3, 49, true}, Case{1, 50, false}}) {
+        SCOPED_TRACE(testing::Message() << c.levelsPlayed << " levels, RateUs " << c.rateUs);
+        manager->TimesLevelsPlayed = c.levelsPlayed;
+        PreferencesFactory::SetInt("RateUs", c.rateUs);
+        auto* button = Engine::GameObject::Create("Rate");
+        button->SetActive(false);
+        RateObject(button);
+        Step();
+        EXPECT_EQ(button->ActiveSelf(), c.shown);
+    }
+}
+
+TEST_F(MainMenuExtrasTest, RatingHidesTheRateButtonAtOnce) {
+    manager->TimesLevelsPlayed = 1;
+    auto* button = Engine::GameObject::Create("Rate");
+    RateUsScript* script = RateObject(button);
+    Step();
+    ASSERT_TRUE(button->ActiveSelf());
+    script->ShowRateUsPanel();
+    script->RateTwoStars();
+    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_EQ(PreferencesFactory::GetInt("RateUs"), 50);
 }
 
 }  // namespace

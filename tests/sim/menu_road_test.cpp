@@ -159,6 +159,44 @@ TEST_F(MenuRoadTest, HudCountsAndItsPauseButtonOpensThePauseWindow) {
     EXPECT_TRUE(Has(run.out, "dialog PauseWindow title 暂停\n")) << run.out;
 }
 
+// The kit's HUD (its health label among the GUI lines) gives way to the
+// pause window and the game-over screen, and the pause button under either
+// is listed as `click` finds it: covered.
+TEST_F(MenuRoadTest, TheHudGivesWayToThePauseWindowAndTheGameOverScreen) {
+    Run run = Start(
+        "goto Level1\n"
+        "frames 20\n"
+        "expect-scene Level1\n"
+        "gui\n"
+        "click LevelHud/Pause\n"
+        "frames 12\n"
+        "dialogs\n"
+        "gui\n"
+        "ui\n"
+        "click PauseWindow/Dialog/Panel/Resume\n"
+        "frames 12\n"
+        "level\n"
+        "gui\n"
+        "level gameover won\n"
+        "frames 2\n"
+        "dialogs\n"
+        "gui\n"
+        "ui\n"
+        "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    const std::string& out = run.out;
+    const std::size_t paused = out.find("dialog PauseWindow title"), resumed = out.find("level IsLevelPaused 0"),
+                      over = out.find("dialog GameOverScreen");
+    ASSERT_TRUE(paused != std::string::npos && resumed > paused && over != std::string::npos && over > resumed) << out;
+    auto hudIn = [&](std::size_t from, std::size_t to) { return Has(out.substr(from, to - from), " 生命\n"); };
+    EXPECT_TRUE(hudIn(0, paused)) << out;
+    EXPECT_FALSE(hudIn(paused, resumed)) << out;
+    EXPECT_TRUE(hudIn(resumed, over)) << out;
+    EXPECT_FALSE(hudIn(over, out.size())) << out;
+    EXPECT_EQ(CountOf(out, "ui\tLevelHud/Pause\t0\t"), 2u) << out;
+    EXPECT_FALSE(Has(out, "ui\tLevelHud/Pause\t1\t")) << out;
+}
+
 TEST_F(MenuRoadTest, FirstRunKeysAreWrittenOnceAndLaterRunsLeaveThem) {
     Run first = Start("frames 3\nexpect-scene MainMenu\nset-pref RemoveAds int 7\nsave\nquit\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;

@@ -259,13 +259,14 @@ TEST_F(PlayerJourneyTest, ANewPlayersFirstDaysAreKeptFromOneStartToTheNext) {
         "P0.TotalCoins\tint\t10\n",
         "RateUs\tint\t50\n",
         "金币：10\n",
-        "ui\tCanvas/Rate\t1\t给我们评分\n",
         "ui\tCanvas/FreePrize/Claim\t1\t免费奖励\n",
         "dialog GeneralMessage title 免费奖励\n",
         "金币：" + std::to_string(10 + amount) + "\n",
         "level IsLevelStarted 1\n", "level Number 2\n",
         "\"Value\": 0.3",
     });
+    EXPECT_FALSE(Has(second.out, "Canvas/Rate\t")) << "a player who rated is not asked again";
+    EXPECT_FALSE(Has(out.substr(out.rfind("感谢您的评价！")), "Canvas/Rate\t")) << "nor once the rating is given";
     // Collected once, however quick the second press; then the prize waits for its next cycle.
     const std::size_t collected = second.out.find("dialog GeneralMessage buttons");
     EXPECT_FALSE(Has(second.out.substr(collected + 1), "dialog GeneralMessage")) << second.out;

@@ -19,7 +19,7 @@ struct UiTheme {
     // rust-red action colour and a warm gold for rewards.
     static constexpr Engine::Color BackdropTop{0.12f, 0.16f, 0.20f, 1};
     static constexpr Engine::Color BackdropBottom{0.03f, 0.04f, 0.05f, 1};
-    static constexpr Engine::Color Panel{0.13f, 0.16f, 0.19f, 0.94f};
+    static constexpr Engine::Color Panel{0.13f, 0.16f, 0.19f, 1};  // opaque: nothing behind a card shows through
     static constexpr Engine::Color PanelBorder{0.36f, 0.42f, 0.46f, 1};
     static constexpr Engine::Color Primary{0.72f, 0.24f, 0.14f, 1};
     static constexpr Engine::Color PrimaryHighlighted{0.85f, 0.33f, 0.19f, 1};

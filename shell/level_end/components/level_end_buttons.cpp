@@ -4,6 +4,7 @@
 #include "platform/engine/registry.h"
 #include "platform/log.h"
 #include "shell/level_end/game_feedback.h"
+#include "shell/level_end/level_done_ads.h"
 #include "structure/game_manager/game_manager.h"
 
 namespace Keelwork::Feedback::Components {
@@ -14,6 +15,7 @@ ZS_REGISTER_COMPONENT(ShowGameFeedback);
 ZS_REGISTER_COMPONENT(OnButtonClickShowRate);
 ZS_REGISTER_COMPONENT(EnableBasedUponNumberOfGamesPlayed);
 ZS_REGISTER_COMPONENT(EnableBasedUponNumberOfLevelsPlayed);
+ZS_REGISTER_COMPONENT(EnableBasedUponLevelsPlayedUntilRated);
 ZS_REGISTER_COMPONENT(EnableBasedUponModulusOfGamesPlayed);
 ZS_REGISTER_COMPONENT(EnableBasedUponModulusOfLevelsPlayed);
 
@@ -55,6 +57,11 @@ bool EnableBasedUponCountModulus::IsConditionMet() { return IsMultiple(Count(), 
 
 int EnableBasedUponNumberOfGamesPlayed::Count() const { return GamesPlayed(); }
 int EnableBasedUponNumberOfLevelsPlayed::Count() const { return LevelsPlayed(); }
+int EnableBasedUponLevelsPlayedUntilRated::Count() const { return LevelsPlayed(); }
+bool EnableBasedUponLevelsPlayedUntilRated::IsConditionMet() {
+    return EnableBasedUponCountReached::IsConditionMet() &&
+           Preferences::PreferencesFactory::GetInt("RateUs") < LevelDoneAds::kRatedCount;
+}
 int EnableBasedUponModulusOfGamesPlayed::Count() const { return GamesPlayed(); }
 int EnableBasedUponModulusOfLevelsPlayed::Count() const { return LevelsPlayed(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Buttons and switches of the rating flow: the two rating-prompt buttons,
-// the rate button, and the objects shown once enough games or levels were
-// played.
+// the rate button and its switch, and the objects shown once enough games
+// or levels were played.
 
 #include "core/game_objects/components/abstract_classes/enable_disable_game_object.h"
 #include "presentation/ui/buttons/components/abstract_classes/on_button_click.h"
@@ -56,6 +56,15 @@ public:
 class EnableBasedUponNumberOfLevelsPlayed : public EnableBasedUponCountReached {
     ZS_COMPONENT(EnableBasedUponNumberOfLevelsPlayed)
 public:
+    int Count() const override;  // TimesLevelsPlayed
+};
+
+// The rate button: met once NumberOfLevels were played, until the player
+// has rated ("RateUs" at the rated count).
+class EnableBasedUponLevelsPlayedUntilRated : public EnableBasedUponCountReached {
+    ZS_COMPONENT(EnableBasedUponLevelsPlayedUntilRated)
+public:
+    bool IsConditionMet() override;
     int Count() const override;  // TimesLevelsPlayed
 };
 
