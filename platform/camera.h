@@ -11,6 +11,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/geometry.h"
+#include "platform/render/fog.h"
 
 #include <string_view>
 #include <vector>
@@ -30,6 +31,7 @@ public:
     int CullingMask = -1;  // layers drawn, one bit per layer
     float Depth = 0;       // higher draws later (on top)
     Engine::Rect Rect{0, 0, 1, 1};  // viewport, normalised to the screen
+    FogSettings Fog;                // none unless a scene asks for it
 
     Camera();
     void Fields(FieldVisitor& v) override;

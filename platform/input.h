@@ -104,7 +104,9 @@ public:
 
     // ---- fed by the desktop app and the simulator ----
     static void FeedKeyEvent(KeyCode key, bool down);
-    static void FeedMouseMove(float x, float y);      // absolute, origin bottom left; also counts as motion
+    // Absolute, origin bottom left; also counts as motion, except the first
+    // position reported, which only says where the pointer is.
+    static void FeedMouseMove(float x, float y);
     static void FeedMouseMotion(float dx, float dy);  // relative motion only, y up
     static void FeedMouseButton(int button, bool down);
     static void FeedScroll(float notches);

@@ -19,6 +19,7 @@ CameraView ViewOf(const Engine::Camera& camera) {
                       camera.ClearFlags == Engine::CameraClearFlags::SolidColor;
     view.clearDepth = camera.ClearFlags != Engine::CameraClearFlags::Nothing;
     view.background = camera.BackgroundColor;
+    view.fog = camera.Fog;
     view.cullingMask = static_cast<unsigned>(camera.CullingMask);
     Engine::Rect pixels = camera.PixelRect();
     view.x = static_cast<int>(std::lround(pixels.x));

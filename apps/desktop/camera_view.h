@@ -2,6 +2,7 @@
 // How one camera sees the scene this frame.
 
 #include "platform/engine/math.h"
+#include "platform/render/fog.h"
 
 #include <vector>
 
@@ -19,6 +20,7 @@ struct CameraView {
     bool clearColor = true;  // else keep what earlier cameras drew
     bool clearDepth = true;
     Engine::Color background;
+    Engine::FogSettings fog;
     unsigned cullingMask = ~0u;   // the object layers drawn
     int x = 0, y = 0, width = 0, height = 0;  // viewport in pixels, from the bottom left
 };

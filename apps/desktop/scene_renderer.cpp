@@ -30,9 +30,11 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 vColor;
 out vec2 vUv;
+out vec3 vWorld;
 flat out vec3 vLight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
     vec3 normal = normalize(uNormalMatrix * aNormal);
     if (dot(normal, uEye - world.xyz) < 0.0) normal = -normal;
     vLight = uUnlit != 0 ? vec3(1.0) : uAmbient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
@@ -42,20 +44,33 @@ void main() {
 }
 )";
 
-// A shape with no texture samples none.
+// A shape with no texture samples none. Fog is worked out per pixel from
+// the distance to the eye: a floor slab's corners lie far away even where
+// the player stands on it. Without fog the colour is left exactly alone.
 const char* kFragmentShader = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
+in vec3 vWorld;
 flat in vec3 vLight;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform int uTextured;
+uniform vec3 uEye;
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogRange;  // start, end, density
 out vec4 fragColor;
+float FogAmount(float distance) {
+    if (uFogMode == 1) return clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    return 1.0 - exp(-max(uFogRange.z, 0.0) * distance);
+}
 void main() {
     vec4 base = uColor * vColor;
     // Texture rows are stored top first, while v counts up from the bottom.
     if (uTextured != 0) base *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-    fragColor = vec4(base.rgb * vLight, base.a);
+    vec3 lit = base.rgb * vLight;
+    if (uFogMode != 0) lit = mix(lit, uFogColor, FogAmount(length(vWorld - uEye)));
+    fragColor = vec4(lit, base.a);
 }
 )";
 
@@ -76,7 +91,8 @@ bool SceneRenderer::Init(std::string& error) {
     _uniforms = {_program.Uniform("uModel"),      _program.Uniform("uNormalMatrix"),   _program.Uniform("uViewProjection"),
                  _program.Uniform("uUvRect"),     _program.Uniform("uColor"),          _program.Uniform("uTexture"),
                  _program.Uniform("uTextured"),   _program.Uniform("uUnlit"),          _program.Uniform("uEye"),
-                 _program.Uniform("uLightDirection"), _program.Uniform("uLightColor"), _program.Uniform("uAmbient")};
+                 _program.Uniform("uLightDirection"), _program.Uniform("uLightColor"), _program.Uniform("uAmbient"),
+                 _program.Uniform("uFogMode"),    _program.Uniform("uFogColor"),       _program.Uniform("uFogRange")};
     _spriteQuad = UnitQuad();
     _program.Use();
     GlProgram::Set(_uniforms.texture, 0);
@@ -121,6 +137,7 @@ void SceneRenderer::DrawView(const CameraView& view) {
     glDisable(GL_SCISSOR_TEST);
     GlProgram::Set(_uniforms.viewProjection, view.projection * view.view);
     GlProgram::Set(_uniforms.eye, view.position);
+    SetFog(view.fog);
     glActiveTexture(GL_TEXTURE0);
     CollectDraws(view, *_spriteQuad, _draws);
     // Opaque colours need no blending, which a software renderer pays for
@@ -135,6 +152,12 @@ void SceneRenderer::DrawView(const CameraView& view) {
     glDepthMask(GL_FALSE);
     for (const DrawEntry& entry : _draws.transparent) DrawOne(entry);
     glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::SetFog(const Engine::FogSettings& fog) {
+    GlProgram::Set(_uniforms.fogMode, static_cast<int>(fog.Mode));
+    GlProgram::Set(_uniforms.fogColor, Rgb(fog.Color));
+    GlProgram::Set(_uniforms.fogRange, Engine::Vec3{fog.Start, fog.End, fog.Density});
 }
 
 void SceneRenderer::SetBlending(bool on) {

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the scene's mesh renderers from each camera: flat shaded by one
-// directional light, depth tested.
+// directional light, depth tested, faded into the camera's fog.
 
 #include "apps/desktop/camera_view.h"
 #include "apps/desktop/gl_program.h"
@@ -27,12 +27,13 @@ private:
     void DrawView(const CameraView& view);
     void DrawOne(const DrawEntry& entry);
     void SetLight();
+    void SetFog(const Engine::FogSettings& fog);
     void SetBlending(bool on);
 
     // The shader's uniform locations, found once it is built.
     struct Uniforms {
         GLint model, normalMatrix, viewProjection, uvRect, color, texture, textured, unlit, eye, lightDirection,
-            lightColor, ambient;
+            lightColor, ambient, fogMode, fogColor, fogRange;
     };
 
     TextureCache& _textures;

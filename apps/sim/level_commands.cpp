@@ -4,8 +4,11 @@
 //                               IsLevelPaused, SecondsRunning, in a zombie
 //                               level CheckpointsReached, Checkpoints (the
 //                               route's length), ZombiesAlive and ZombiesKilled
-//                               (over every wave manager), then Number (of the
-//                               current level, "none" without one), TimeScale
+//                               (over every wave manager), ZombiesEscaped (into
+//                               every escape zone), ArrowTarget (the shown
+//                               checkpoint the arrow points to, "none" once the
+//                               route is done), then Number (of the current
+//                               level, "none" without one), TimeScale
 //   level start                 starts the level
 //   level pause [SCALE]         the pause button's pause (time scale 0, pause
 //                               window); with SCALE that time scale and no window
@@ -16,6 +19,7 @@
 
 #include "apps/sim/script_command.h"
 #include "combat/level_rules/level_logic.h"
+#include "combat/level_rules/npc_escape_point.h"
 #include "platform/engine/objects.h"
 #include "platform/kit/kit_wave_manager.h"
 #include "platform/engine/time.h"
@@ -35,6 +39,15 @@ namespace {
 using Keelwork::GameStructure::Levels::LevelManager;
 
 constexpr const char* kUsage = "[start | pause [SCALE] | resume | gameover won|lost [DELAY]]";
+
+// The checkpoint the arrow leads to: the current one, while the arrow is on
+// and that checkpoint is shown.
+std::string ArrowTarget(const LevelLogic& route) {
+    const auto index = static_cast<std::size_t>(route.currentWaypoint);
+    if (!route.ShowWaypointArrow || route.currentWaypoint < 0 || index >= route.PlayerWaypoints.size()) return "none";
+    const Engine::GameObject* checkpoint = route.PlayerWaypoints[index].Get();
+    return checkpoint && checkpoint->ActiveInHierarchy() ? checkpoint->Name() : "none";
+}
 
 void PrintState(std::ostream& out, const LevelManager& manager) {
     auto line = [&out](std::string_view field, const std::string& value) {
@@ -56,6 +69,10 @@ void PrintState(std::ostream& out, const LevelManager& manager) {
         }
         line("ZombiesAlive", std::to_string(alive));
         line("ZombiesKilled", std::to_string(killed));
+        std::size_t escaped = 0;
+        for (const NPCEscapePoint* zone : Engine::FindObjectsOfType<NPCEscapePoint>()) escaped += zone->EscapedNPCs.size();
+        line("ZombiesEscaped", std::to_string(escaped));
+        line("ArrowTarget", ArrowTarget(*route));
     }
     line("Number", level ? std::to_string(level->Number()) : "none");
     line("TimeScale", fmt::format("{}", Engine::Time::TimeScale()));

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -31,6 +33,32 @@ bool LevelMap::IsKnown(char symbol) { return kLegend.find(symbol) != std::string
 char LevelMap::At(int column, int row) const {
     if (row < 0 || row >= _rows || column < 0 || column >= _columns) return ' ';
     return _lines[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+bool LevelMap::InSight(const Cell& from, const Cell& to) const {
+    constexpr std::string_view kTall = "#CK";
+    const int dx = to.column - from.column, dy = to.row - from.row;
+    const int steps = std::max(std::abs(dx), std::abs(dy)) * 8;  // an eighth of a cell apart
+    for (int i = 1; i < steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        // Cell centres sit at whole numbers plus a half.
+        const int column = static_cast<int>(std::floor(static_cast<float>(from.column) + 0.5f + t * static_cast<float>(dx)));
+        const int row = static_cast<int>(std::floor(static_cast<float>(from.row) + 0.5f + t * static_cast<float>(dy)));
+        if (kTall.find(At(column, row)) != std::string_view::npos) return false;
+    }
+    return true;
+}
+
+std::optional<LevelMap::Cell> LevelMap::OpeningSpawn() const {
+    std::optional<Cell> nearest;
+    int nearestSquared = 0;
+    for (const Cell& spawn : CellsOf('S')) {
+        const int dx = spawn.column - _start.column, dy = spawn.row - _start.row;
+        if (!InSight(_start, spawn) || (nearest && dx * dx + dy * dy >= nearestSquared)) continue;
+        nearest = spawn;
+        nearestSquared = dx * dx + dy * dy;
+    }
+    return nearest;
 }
 
 std::string LevelMap::Where(const Cell& cell) const { return fmt::format("{}:{}:{}", _file, cell.row + 1, cell.column + 1); }

@@ -40,6 +40,12 @@ public:
     const std::vector<Cell>& Checkpoints() const { return _checkpoints; }
     // Every cell holding `symbol`, row by row.
     std::vector<Cell> CellsOf(char symbol) const;
+    // Whether the straight line between two cells' centres crosses no cell
+    // that stands above the eye: a wall, a crate or a car.
+    bool InSight(const Cell& from, const Cell& to) const;
+    // The spawn point nearest the start that the player can see from there,
+    // if any: the level opens on it.
+    std::optional<Cell> OpeningSpawn() const;
     // "Levels/Level3.txt:4:7" for a cell, as errors name it.
     std::string Where(const Cell& cell) const;
 

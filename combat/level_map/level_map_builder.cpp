@@ -271,7 +271,15 @@ void LevelMapBuilder::BuildWaves(Engine::GameObject* root) const {
     spawns->SetActive(false);  // settings first, as a scene file makes them
     spawns->AddComponent<Kit::KitNpcSpawner>()->huntPlayer = true;
     auto* waves = spawns->AddComponent<Kit::KitWaveManager>();
-    for (const LevelMap::Cell& cell : _map.CellsOf('S')) waves->spawnPoints.emplace_back(Child(spawns, "SpawnPoint", CellCentre(cell)));
+    // The level opens on its threat: the first zombie comes at once, from
+    // the spawn point the player starts facing when one is in sight; the
+    // rest of the wave follows after the warm-up.
+    const std::optional<LevelMap::Cell> opening = _map.OpeningSpawn();
+    for (const LevelMap::Cell& cell : _map.CellsOf('S')) {
+        Engine::GameObject* point = Child(spawns, "SpawnPoint", CellCentre(cell));
+        waves->spawnPoints.emplace_back(point);
+        if (opening && opening->column == cell.column && opening->row == cell.row) waves->openingPoint = point;
+    }
     const std::optional<float> speed = LevelZombieSpeed();
     for (const auto& type : _theme.ZombieTypes) {
         if (!type.Get()) continue;

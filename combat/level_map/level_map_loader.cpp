@@ -10,6 +10,7 @@
 #include "platform/kit/kit_mouse_look.h"
 #include "platform/kit/kit_weapon.h"
 #include "platform/log.h"
+#include "platform/render/rendering.h"
 #include "platform/resources.h"
 #include "structure/game_manager/game_manager.h"
 
@@ -86,6 +87,7 @@ void LevelMapLoader::Awake() {
         return;
     }
     PlacePlayer(builder, *map, *theme);
+    Engine::Rendering::SetAmbientLight(theme->AmbientColor);
 }
 
 void LevelMapLoader::PlacePlayer(const LevelMapBuilder& builder, const LevelMap& map, const LevelTheme& theme) {
@@ -93,14 +95,20 @@ void LevelMapLoader::PlacePlayer(const LevelMapBuilder& builder, const LevelMap&
         Engine::Log::Error("Level map {}: no player template", Map);
         return;
     }
+    // Facing the spawn point in sight, where the first zombie comes from
+    // (the arrow shows the way along the route), else the route.
+    const std::optional<LevelMap::Cell> opening = map.OpeningSpawn();
     const Engine::Vec3 start = builder.CellCentre(map.Start());
-    const Engine::Vec3 towards = builder.CellCentre(map.Checkpoints().front()) - start;
+    const Engine::Vec3 towards = builder.CellCentre(opening ? *opening : map.Checkpoints().front()) - start;
     const float yaw = std::atan2(towards.x, towards.z) * 57.29578f;
     Engine::GameObject* player = Engine::Instantiate(*Player.Get(), start + Engine::Vec3{0, 0.02f, 0},
                                                      glm::identity<Engine::Quat>());
     player->SetName("Player");
     ArmWithSelectedGun(*player);
-    // The view owns the body's turn, so the start faces the route through it.
+    // The view owns the body's turn, so the start is set through it.
     if (auto* look = player->GetComponentInChildren<Kit::KitMouseLook>(true)) look->SetView(yaw, 0);
-    if (auto* camera = player->GetComponentInChildren<Engine::Camera>(true)) camera->BackgroundColor = theme.SkyColor;
+    if (auto* camera = player->GetComponentInChildren<Engine::Camera>(true)) {
+        camera->BackgroundColor = theme.SkyColor;
+        camera->Fog = theme.Fog();
+    }
 }

@@ -1,6 +1,8 @@
 #include "combat/level_map/level_theme.h"
 
+#include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
+#include "platform/log.h"
 
 ZS_REGISTER_COMPONENT(LevelTheme);
 
@@ -17,6 +19,11 @@ void LevelTheme::Fields(Engine::FieldVisitor& v) {
     ZS_FIELD(v, CoverHeight);
     ZS_FIELD(v, CrateHeight);
     ZS_FIELD(v, SkyColor);
+    ZS_FIELD(v, FogMode);
+    ZS_FIELD(v, FogStart);
+    ZS_FIELD(v, FogEnd);
+    ZS_FIELD(v, FogDensity);
+    ZS_FIELD(v, AmbientColor);
     ZS_FIELD(v, SunColor);
     ZS_FIELD(v, SunIntensity);
     ZS_FIELD(v, SunRotation);
@@ -26,4 +33,16 @@ void LevelTheme::Fields(Engine::FieldVisitor& v) {
     ZS_FIELD(v, ZombieTypes);
     ZS_FIELD(v, Waves);
     ZS_FIELD(v, EscapeLimit);
+}
+
+Engine::FogSettings LevelTheme::Fog() const {
+    Engine::FogSettings fog{FogMode, SkyColor, FogStart, FogEnd, FogDensity};
+    const bool linearBackwards = FogMode == Engine::FogMode::Linear && !(FogEnd > FogStart && FogStart >= 0);
+    const bool known = FogMode >= Engine::FogMode::None && FogMode <= Engine::FogMode::Exponential;
+    if (linearBackwards || !known || (FogMode == Engine::FogMode::Exponential && !(FogDensity > 0))) {
+        Engine::Log::Warning("Level theme {}: fog mode {} with start {}, end {}, density {} makes no sense; no fog",
+                             GetGameObject().Name(), static_cast<int>(FogMode), FogStart, FogEnd, FogDensity);
+        fog.Mode = Engine::FogMode::None;
+    }
+    return fog;
 }

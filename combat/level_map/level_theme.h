@@ -5,6 +5,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/render/fog.h"
 #include "platform/ui/assets.h"
 #include "presentation/localisation/object_model/prefab_ref.h"
 
@@ -24,7 +25,15 @@ public:
     float WallHeight = 3.5f;
     float CoverHeight = 1.1f;
     float CrateHeight = 1.2f;
+    // The sky is also the haze: far walls fade into it rather than stand
+    // out against it.
     Engine::Color SkyColor{0.35f, 0.38f, 0.42f, 1};
+    Engine::FogMode FogMode = Engine::FogMode::None;
+    float FogStart = 10;  // metres, for linear fog
+    float FogEnd = 60;
+    float FogDensity = 0.03f;  // for exponential fog
+    // What lights the sides the sun does not reach.
+    Engine::Color AmbientColor{0.4f, 0.4f, 0.45f, 1};
     Engine::Color SunColor{1, 0.95f, 0.85f, 1};
     float SunIntensity = 1;
     Engine::Vec3 SunRotation{50, -30, 0};
@@ -39,4 +48,7 @@ public:
     int EscapeLimit = 3;
 
     void Fields(Engine::FieldVisitor& v) override;
+    // The fog a camera in this theme sees, in the sky's colour; a linear fog
+    // that ends before it starts is refused with a warning (no fog).
+    Engine::FogSettings Fog() const;
 };

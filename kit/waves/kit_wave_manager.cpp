@@ -40,6 +40,7 @@ void KitWaveManager::Fields(FieldVisitor& v) {
     ZS_FIELD(v, npcTypes);
     ZS_FIELD(v, waves);
     ZS_FIELD(v, spawnPoints);
+    ZS_FIELD(v, openingPoint);
     ZS_FIELD(v, warmUpTime);
     ZS_FIELD(v, timeBetweenWaves);
     ZS_FIELD(v, spawnInterval);
@@ -85,6 +86,11 @@ Routine KitWaveManager::RunWaves() {
         co_return;
     }
     _state = StateType::WarmingUp;
+    BeginCount();
+    if (openingPoint) {
+        co_await Wait::NextFrame();  // the level rules size the waves at their start
+        SendOpening();
+    }
     co_await Wait::Seconds(warmUpTime);
     for (_wave = 0;;) {
         ++_begun;
@@ -97,17 +103,28 @@ Routine KitWaveManager::RunWaves() {
         _state = StateType::Resting;
         co_await Wait::Seconds(timeBetweenWaves);
         _wave = last ? 0 : _wave + 1;
+        BeginCount();
     }
     _state = StateType::Done;
     ShowText("Kit.WavesDone");
+}
+
+void KitWaveManager::BeginCount() {
+    _sent.clear();
+    _killsThisWave = 0;
+}
+
+// The first wave's first NPC, sent before the warm-up and counted in that wave.
+void KitWaveManager::SendOpening() {
+    if (_paused) return;
+    _sent.resize(waves.front().spawnCounts.size(), 0);
+    SendOne(waves.front());
 }
 
 // Sends a wave's NPCs while each type is under its load; over once all were
 // sent and none is left alive. The wave is looked up afresh after each wait,
 // as the level rules may size it meanwhile.
 Routine KitWaveManager::SendWave(int index) {
-    _sent.clear();
-    _killsThisWave = 0;
     while (index < static_cast<int>(waves.size())) {
         const KitWave& wave = waves[static_cast<std::size_t>(index)];
         _sent.resize(wave.spawnCounts.size(), 0);
@@ -140,13 +157,16 @@ bool KitWaveManager::SendOne(const KitWave& wave) {
         GameObject* point = ChooseSpawnPoint();
         Vec3 at = (point ? point->GetTransform() : GetTransform()).Position();
         _spawner->Spawn(*original, at, static_cast<int>(k));
+        _opened = true;
         return true;
     }
     return false;
 }
 
-// A random spawn point the player cannot see, else any.
+// The opening point for the first NPC, then a random spawn point the player
+// cannot see, else any.
 GameObject* KitWaveManager::ChooseSpawnPoint() {
+    if (!_opened && openingPoint && openingPoint->ActiveInHierarchy()) return openingPoint.Get();
     _candidates.clear();
     for (const Ref<GameObject>& point : spawnPoints)
         if (point && point->ActiveInHierarchy() && !SeenByPlayer(*point)) _candidates.push_back(point.Get());

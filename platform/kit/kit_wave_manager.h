@@ -5,11 +5,13 @@
 // sent and none is left alive; the next one follows after a rest, and with
 // continuousWaves the last wave is followed by the first again.
 //
-//   warm-up (warmUpTime) → wave 1: its text, then NPCs while under the loads
+//   [the opening NPC] → warm-up (warmUpTime) → wave 1: its text, then NPCs while under the loads
 //   → all killed: "cleared" text, rest (timeBetweenWaves) → wave 2 … → done
 //
 // NPCs come from spawnPoints (none: the manager's own position), chosen at
-// random among those the player cannot see when there are any. Pausing stops
+// random among those the player cannot see when there are any. With an
+// openingPoint, the first wave's first NPC comes from there at once, seen or
+// not, before the warm-up, so a level can open on its threat. Pausing stops
 // new NPCs; those alive carry on. The wave text shows on the HUD for
 // textSeconds, from the localisation table ("Kit.WaveStart", "Kit.WaveCleared"
 // and "Kit.WavesDone", with the wave number as {0}). The level rules find
@@ -46,6 +48,7 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> npcTypes;  // originals, by type index
     std::vector<KitWave> waves;
     std::vector<Engine::Ref<Engine::GameObject>> spawnPoints;
+    Engine::Ref<Engine::GameObject> openingPoint;
     float warmUpTime = 5;
     float timeBetweenWaves = 8;
     float spawnInterval = 1;  // scaled seconds between two NPCs
@@ -76,6 +79,8 @@ public:
 private:
     Engine::Routine RunWaves();
     Engine::Routine SendWave(int index);
+    void BeginCount();
+    void SendOpening();
     bool SendOne(const KitWave& wave);
     int Load(const KitWave& wave, std::size_t type) const;
     Engine::GameObject* ChooseSpawnPoint();
@@ -93,6 +98,7 @@ private:
     int _totalKills = 0;
     std::string _text;
     double _textUntil = -1;
+    bool _opened = false;  // the first NPC has been sent
     std::vector<Engine::GameObject*> _candidates;  // kept between spawns, so choosing does not allocate
 };
 

@@ -34,6 +34,7 @@ Light* MainLight();
 const std::vector<std::string>& SortingLayers();
 int SortingLayerValue(std::string_view name);
 
+// The scene's ambient colour: back to the default when a scene unloads.
 Color AmbientLight();
 void SetAmbientLight(const Color& color);
 

@@ -47,6 +47,7 @@ void Camera::Fields(FieldVisitor& v) {
     ZS_FIELD(v, CullingMask);
     ZS_FIELD(v, Depth);
     ZS_FIELD(v, Rect);
+    ZS_FIELD(v, Fog);
 }
 
 void Camera::OnEnable() { World::Current().Get<CameraSet>().Add(*this); }

@@ -66,8 +66,11 @@ bool InputSystem::AnyKeyWentDown() const {
            std::any_of(_buttons.begin(), _buttons.end(), [](const Switch& s) { return s.down; });
 }
 
+// The first position is where the pointer already was, not a sweep from the
+// corner: counted as motion it would turn a first-person view at start.
 void InputSystem::QueueMouseMove(Vec2 position) {
-    _pendingMotion += position - _pendingPosition;
+    if (_pointerKnown) _pendingMotion += position - _pendingPosition;
+    _pointerKnown = true;
     _pendingPosition = position;
 }
 

@@ -71,6 +71,7 @@ private:
     std::array<Switch, kMouseButtons> _buttons{};
     std::vector<std::variant<KeyEvent, ButtonEvent>> _queue;
     Vec2 _pendingPosition{0, 0}, _mousePosition{0, 0};
+    bool _pointerKnown = false;  // a position has been reported
     Vec2 _pendingMotion{0, 0}, _mouseDelta{0, 0};
     float _pendingScroll = 0, _scroll = 0;
     std::array<float, static_cast<std::size_t>(ControllerAxis::Count)> _controllerAxes{};

@@ -25,6 +25,8 @@ public:
     void Remove(MeshRenderer* renderer);
     // The renderers in draw order.
     const std::vector<MeshRenderer*>& Sorted();
+    // The ambient colour is the scene's own: the next scene starts from the default.
+    void SceneUnloading() override { ambient = kDefaultAmbient; }
 
     std::vector<MeshRenderer*> renderers;
     std::vector<Light*> lights;
@@ -32,7 +34,8 @@ public:
     std::vector<SpriteRenderer*> sprites;
     std::vector<ParticleSystem*> particleSystems;
     std::vector<ParticleEmitter*> particleEmitters;
-    Color ambient{0.4f, 0.4f, 0.45f, 1};
+    static constexpr Color kDefaultAmbient{0.4f, 0.4f, 0.45f, 1};
+    Color ambient = kDefaultAmbient;
     std::set<std::string, std::less<>> unknownLayersLogged;
 
 private:

@@ -59,16 +59,25 @@ inline int Shell(const std::string& command) {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
+inline bool HaveXvfb() { return Shell("command -v xvfb-run > /dev/null 2>&1") == 0; }
+
+inline std::string InXvfb(const std::string& game) {
+    return "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"" + game + "\"";
+}
+
 // `arguments` go to the game after --screenshot and --data-dir (both inside
-// `dir`); `environment` is prefixed to its command line.
-inline GameRun RunGame(const TempDir& dir, const std::string& arguments, const std::string& environment = {}) {
+// `dir`); `environment` is prefixed to its command line. With `window` the
+// game opens a real X window under Xvfb (as a player's desktop would give
+// it, mouse and all), else it draws with the offscreen driver first.
+inline GameRun RunGame(const TempDir& dir, const std::string& arguments, const std::string& environment = {},
+                       bool window = false) {
     std::filesystem::path out = dir / "out.png", log = dir / "log.txt";
     std::string game = environment + " " + Quote(ZS_DESKTOP_BINARY) + " --screenshot " + Quote(out) + " --data-dir " +
                        Quote(dir / "data") + " " + arguments + " > " + Quote(log) + " 2>&1";
     GameRun run;
-    run.status = Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + game);
-    if (run.NoGraphics() && Shell("command -v xvfb-run > /dev/null 2>&1") == 0)
-        run.status = Shell("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"" + game + "\"");
+    run.status = window ? (HaveXvfb() ? Shell(InXvfb(game)) : kNoGraphicsExit)
+                        : Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + game);
+    if (!window && run.NoGraphics() && HaveXvfb()) run.status = Shell(InXvfb(game));
     std::ifstream in(log);
     std::stringstream text;
     text << in.rdbuf();

@@ -39,6 +39,17 @@ protected:
         return manager;
     }
 
+    static GameObject* Point(const char* name, Vec3 at) {
+        GameObject* object = GameObject::Create(name);
+        object->GetTransform().SetPosition(at);
+        return object;
+    }
+    static void StayWhereTheyAppear(KitWaveManager& manager) {
+        auto* spawner = manager.GetComponent<KitNpcSpawner>();
+        spawner->huntPlayer = false;
+        spawner->attackRange = 0.5f;
+    }
+
     // Spawned NPCs still alive, of one original's name ("" for all).
     std::vector<KitTargetNpc*> Alive(const std::string& name = "") {
         std::vector<KitTargetNpc*> alive;
@@ -143,20 +154,12 @@ TEST_F(Waves, NpcsComeFromSpawnPointsThePlayerCannotSee) {
     wall->GetTransform().SetPosition({8, 1.5f, 4});
     wall->GetTransform().SetLocalScale({4, 3, 0.5f});
     wall->AddComponent<BoxCollider>();
-    auto point = [](const char* name, Vec3 at) {
-        GameObject* object = GameObject::Create(name);
-        object->GetTransform().SetPosition(at);
-        return object;
-    };
-    GameObject* open = point("Open", {0, 0, 5});
-    GameObject* walled = point("Walled", {8, 0, 6});
-    GameObject* behind = point("Behind", {0, 0, -18});
+    GameObject* open = Point("Open", {0, 0, 5});
+    GameObject* walled = Point("Walled", {8, 0, 6});
+    GameObject* behind = Point("Behind", {0, 0, -18});
     KitWaveManager* manager = Manager({KitWave{{8}, {8}}});
     manager->spawnPoints = {open, walled, behind};
-    // They stay where they appear.
-    auto* spawner = manager->GetComponent<KitNpcSpawner>();
-    spawner->huntPlayer = false;
-    spawner->attackRange = 0.5f;
+    StayWhereTheyAppear(*manager);
     Run(1 + 8 * 0.2f + 0.1f);
     ASSERT_EQ(Alive().size(), 8u);
     int atHidden = 0;
@@ -174,6 +177,27 @@ TEST_F(Waves, NpcsComeFromSpawnPointsThePlayerCannotSee) {
     manager->waves[0].spawnCounts = {9};
     Run(0.5f);
     EXPECT_FALSE(Alive().empty());
+}
+
+// A level opens on its threat: the first wave's first NPC comes at once from
+// the opening point, in sight; the rest of the wave after the warm-up, unseen.
+TEST_F(Waves, TheFirstNpcComesAtOnceFromTheOpeningPointAndTheRestFromHiddenOnes) {
+    GameObject* open = Point("Open", {0, 0, 5});
+    GameObject* behind = Point("Behind", {0, 0, -18});
+    KitWaveManager* manager = Manager({KitWave{{3}, {3}}});
+    manager->spawnPoints = {open, behind};
+    manager->openingPoint = open;
+    StayWhereTheyAppear(*manager);
+    Run(0.5f);
+    EXPECT_EQ(Alive().size(), 1u) << "before the warm-up is over";
+    Run(1 + 3 * 0.2f);
+    const std::vector<KitTargetNpc*> alive = Alive();
+    ASSERT_EQ(alive.size(), 3u);
+    const auto nearOpen = std::count_if(alive.begin(), alive.end(), [](KitTargetNpc* npc) {
+        const Vec3 at = npc->GetTransform().Position();
+        return glm::length(Vec2(at.x, at.z) - Vec2(0, 5)) < 1.5f;
+    });
+    EXPECT_EQ(nearOpen, 1);
 }
 
 // The game hides the HUD under its dialogs and after the level: the wave

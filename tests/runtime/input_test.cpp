@@ -105,6 +105,20 @@ TEST_F(InputTest, MouseButtonsPositionDeltaAndLookAxes) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0);
 }
 
+// A window reports where the pointer sits when it opens; read as a sweep
+// from the corner that would turn the first-person view by itself.
+TEST_F(InputTest, TheFirstPointerPositionIsNoMotion) {
+    Input::FeedMouseMove(640, 360);
+    world.Step(0.02f);
+    EXPECT_EQ(Input::MousePosition(), (Vec3{640, 360, 0}));
+    EXPECT_EQ(Input::MousePositionDelta(), (Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 0);
+    Input::FeedMouseMove(650, 360);
+    world.Step(0.02f);
+    EXPECT_EQ(Input::MousePositionDelta(), (Vec2{10, 0}));
+}
+
 TEST_F(InputTest, MoveAxesFromKeysScrollPerFrameAndOverrides) {
     Input::FeedKeyEvent(KeyCode::D, true);
     Input::FeedKeyEvent(KeyCode::UpArrow, true);

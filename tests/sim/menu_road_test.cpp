@@ -38,7 +38,7 @@ protected:
         "dump ProgressSlider\n"
         "frames 20\n"
         "expect-scene Level1\n"
-        "call \"Spawn Points\" PauseSpawning\n"  // a minute of the road, not of the fight
+        "call Checkpoints GameWon\n"  // waves held and the field cleared: a minute of the road, not of the fight
         "seconds 65\n";
 };
 

@@ -68,7 +68,7 @@ constexpr const char* kIntoLevel1 =
 // Part of the route, then the pause window, the settings window (the music
 // slider pressed at three tenths) and back to the fight.
 constexpr const char* kPauseAndSettings =
-    "move 1 0 4.3\n"  // straight on, the way the start faces, to checkpoint 1
+    "look 69.44 0\nmove 1 0 4.3\n"  // straight to checkpoint 1 (the start faces the first zombie)
     "level\n"
     "click LevelHud/Pause\n"
     "frames 12\n"
@@ -103,10 +103,11 @@ constexpr const char* kDieAndRetry =
 
 // Level 1's route: east and north to checkpoint 1, over to checkpoint 2 in
 // the west and the coins beside it, back east to checkpoint 3, then into the
-// win volume in the north-west. The waves wait, so nothing bites on the way.
+// win volume in the north-west. The waves wait and the first zombie is gone,
+// so nothing bites on the way.
 constexpr const char* kWinAlongTheRoute =
     "seconds 1\n"
-    "call \"Spawn Points\" PauseSpawning\n"
+    "call Checkpoints GameWon\n"  // the route's clean-up holds the waves and clears the field
     "look 90 0\nmove 1 0 4\n"
     "look 0 0\nmove 1 0 3\n"
     "look 270 0\nmove 1 0 7\n"
