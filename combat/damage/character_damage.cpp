@@ -19,13 +19,18 @@
 #include "platform/log.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
+#include "platform/render/mesh_renderer.h"
+#include "structure/game_manager/game_manager.h"
+#include "structure/levels/level_manager.h"
+#include "structure/levels/object_model/level.h"
+#include "structure/players/object_model/player.h"
 
 #include <algorithm>
-#include "platform/render/mesh_renderer.h"
-
 #include <cmath>
 
 using namespace Engine;
+using Keelwork::GameStructure::GameManager;
+using Keelwork::GameStructure::Levels::LevelManager;
 
 ZS_REGISTER_COMPONENT(CharacterDamage);
 
@@ -52,6 +57,7 @@ void CharacterDamage::Fields(FieldVisitor& v) {
     ZS_FIELD(v, bodyStayTime);
     ZS_FIELD(v, gunStayTime);
     ZS_FIELD(v, sloMoDeathChance);
+    ZS_FIELD(v, killPoints);
     ZS_FIELD(v, sloMoBackstab);
     ZS_FIELD(v, sloMoDeathTime);
     ZS_FIELD(v, sloMoBackstabTime);
@@ -85,12 +91,23 @@ void CharacterDamage::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos
     if (AIComponent) AIComponent->attackedTime = Time::Now();
     if (!Dead()) return;
     if (AIComponent) AIComponent->StopVoice();
+    if (isPlayer) AwardKill();
     if (isPlayer && Random::Value() <= sloMoDeathChance) StartBulletTime(sloMoDeathTime);
     if (bodies.size() <= 1) {
         Die();
     } else if (!ragdollActive && !IsRoutineRunning("RagdollDying")) {
         StartRoutine("RagdollDying", RagdollDying(hitBody, bodyForce));
     }
+}
+
+// The player's kills are the level's score, so a level has a best score to
+// beat; like the points volumes, they pay the player and the level at once.
+void CharacterDamage::AwardKill() const {
+    if (killPoints <= 0) return;
+    GameManager* game = GameManager::IsActive() ? GameManager::Instance() : nullptr;
+    if (!game) return;
+    if (auto* player = game->Player()) player->AddPoints(killPoints, 0);
+    if (auto* level = LevelManager::Level()) level->AddPoints(killPoints, 0);
 }
 
 // A badly hurt zombie that was not already after someone turns on its attacker.

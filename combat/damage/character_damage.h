@@ -30,6 +30,7 @@ public:
     float bodyStayTime = 15;
     float gunStayTime = -1;  // 0 or less: the dropped gun stays
     float sloMoDeathChance = 0;
+    int killPoints = 10;  // the score a kill by the player adds to the player and the level
     bool sloMoBackstab = true;
     float sloMoDeathTime = 0.9f;
     float sloMoBackstabTime = 0.9f;
@@ -77,6 +78,7 @@ private:
     void SetRemoval(Engine::GameObject& body) const;
     Engine::Routine RagdollDying(Engine::Rigidbody* hitBody, float bodyForce);
     void SettleRagdoll();
+    void AwardKill() const;
     Engine::Routine ApplyForce(Engine::Rigidbody* hitBody);
 
     float initialHitPoints = 100;

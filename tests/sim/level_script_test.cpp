@@ -100,8 +100,9 @@ TEST_F(LevelScriptTest, BadLevelCommandsStopTheScript) {
 }  // namespace
 
 // Stars follow the level's coins of the run against the level's own targets
-// (60, 120, 180 in level 1): two head shots pay 60, one star, kept by the win.
-TEST_F(LevelScriptTest, TwoHeadShotsWinLevelOnesFirstStarAndTheWinKeepsIt) {
+// (60, 120, 180 in level 1): two head shots pay 60, one star; each kill
+// scores 10; the win keeps the stars and the best score.
+TEST_F(LevelScriptTest, TwoHeadShotKillsWinLevelOnesFirstStarAndABestScoreTheWinKeeps) {
     Run run = Start(
         "goto Level1\nseconds 1\n"
         "spawn-zombie -1 0 -4\nspawn-zombie 0 0 -4\nframes 2\n"
@@ -110,5 +111,7 @@ TEST_F(LevelScriptTest, TwoHeadShotsWinLevelOnesFirstStarAndTheWinKeepsIt) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("Level 1 Coins 60\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Level 1 StarsWon 1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Level 1 Score 20\n"), std::string::npos) << run.out;
     EXPECT_EQ(PrefAfter(run.out, 0, "P0.L1.SW"), "1") << run.out;
+    EXPECT_EQ(PrefAfter(run.out, 0, "P0.L1.HS"), "20") << run.out;
 }
