@@ -30,6 +30,9 @@ struct Joint::Link {
     bool hadOwnBody = false;
     bool warned = false;
     bool gone = false;  // destroyed at the end of this frame
+    // The world holding the constraint: a joint torn down with its world,
+    // when no world is current any more, must still take it out of this one.
+    btDiscreteDynamicsWorld* heldIn = nullptr;
 };
 
 namespace {
@@ -79,7 +82,7 @@ std::unique_ptr<btTypedConstraint> MakeConstraint(const Joint& joint, btRigidBod
 }  // namespace
 
 Joint::Joint() = default;
-Joint::~Joint() = default;
+Joint::~Joint() { LetGo(); }
 
 void Joint::Fields(FieldVisitor& v) {
     ZS_FIELD(v, ConnectedBody);
@@ -119,8 +122,8 @@ void Joint::OnDisable() {
 void Joint::OnDestroy() { LetGo(); }
 
 void Joint::LetGo() {
-    if (!IsConnected()) return;
-    if (PhysicsSystem* physics = PhysicsSystem::Find()) ReleaseConstraint(physics->Dynamics(), *_link->constraint);
+    if (!IsConnected() || !_link->heldIn) return;
+    ReleaseConstraint(*_link->heldIn, *_link->constraint);
 }
 
 void Joint::TakeHold(float stepSeconds) {
@@ -167,7 +170,8 @@ void Joint::Connect(Rigidbody& own) {
         link.framesSet = true;
     }
     link.constraint = MakeConstraint(*this, *a, *b, ToBt(link.frameA), ToBt(link.frameB));
-    HoldConstraint(PhysicsSystem::Current().Dynamics(), *link.constraint, EnableCollision);
+    link.heldIn = &PhysicsSystem::Current().Dynamics();
+    HoldConstraint(*link.heldIn, *link.constraint, EnableCollision);
 }
 
 void Joint::CheckBroken() {
