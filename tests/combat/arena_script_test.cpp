@@ -11,7 +11,7 @@ namespace {
 class ArenaScriptTest : public ScriptStartTest {
 protected:
     Run InArena(const std::string& script) { return Start("frames 5\nload Arena\nframes 60\n" + script + "quit\n"); }
-    static bool Has(const Run& run, const std::string& line) { return run.out.find(line + "\n") != std::string::npos; }
+    static bool HasLine(const Run& run, const std::string& line) { return run.out.find(line + "\n") != std::string::npos; }
 };
 
 TEST_F(ArenaScriptTest, AHeadShotKillPaysOnceAndABodyShotKillNothing) {
@@ -21,8 +21,8 @@ TEST_F(ArenaScriptTest, AHeadShotKillPaysOnceAndABodyShotKillNothing) {
                       "frames 2\nnpcs\nitem Level 1\nitem Player 0\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("hit Zombie1/Head "), std::string::npos) << run.out;
-    EXPECT_TRUE(Has(run, "npc Zombie1 alive 0")) << run.out;
-    EXPECT_TRUE(Has(run, "npc Zombie2 alive 0")) << run.out;
+    EXPECT_TRUE(HasLine(run, "npc Zombie1 alive 0")) << run.out;
+    EXPECT_TRUE(HasLine(run, "npc Zombie2 alive 0")) << run.out;
     EXPECT_EQ(run.out.find("Level 1 int HeadShots 2"), std::string::npos) << "the body-shot kill paid";
     // Both reads after the head shot and after the body shots show one head shot's pay.
     for (const char* line : {"Level 1 int HeadShots 1", "Level 1 Coins 30", "Player 0 Coins 30"}) {
@@ -35,8 +35,8 @@ TEST_F(ArenaScriptTest, AHeadShotKillPaysOnceAndABodyShotKillNothing) {
 TEST_F(ArenaScriptTest, ASpawnedZombieHuntsAndBitesThePlayer) {
     Run run = InArena("spawn-zombie 0 0 -2 enemy2\nseconds 8\nnpcs\nplayer\nspawn-zombie 0 0 0 enemy3\n");
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_TRUE(Has(run, "spawned Zombie5")) << run.out;
-    EXPECT_TRUE(Has(run, "npc Zombie5 target Player")) << run.out;
+    EXPECT_TRUE(HasLine(run, "spawned Zombie5")) << run.out;
+    EXPECT_TRUE(HasLine(run, "npc Zombie5 target Player")) << run.out;
     EXPECT_EQ(run.out.find("player health 100.0"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("MODEL must be enemy1 or enemy2"), std::string::npos) << run.err;
 }

@@ -17,10 +17,6 @@ protected:
     std::unique_ptr<Engine::PreferenceStore> Disk() const {
         return std::make_unique<Engine::PreferenceStore>(_data / "prefs.db");
     }
-
-    static bool Contains(const std::string& text, const std::string& part) {
-        return text.find(part) != std::string::npos;
-    }
 };
 
 TEST_F(GameScriptTest, EachStartIsCountedAndSavedAtQuit) {
@@ -29,7 +25,7 @@ TEST_F(GameScriptTest, EachStartIsCountedAndSavedAtQuit) {
     for (const char* line :
          {"BackGroundAudioVolume\tfloat\t1\n", "EffectAudioVolume\tfloat\t1\n", "TimesGamePlayed\tint\t1\n",
           "TimesLevelsPlayed\tint\t0\n", "TimesPlayedForRatingPrompt\tint\t1\n"})
-        EXPECT_TRUE(Contains(second.out, line)) << line << second.out;
+        EXPECT_TRUE(Has(second.out, line)) << line << second.out;
     auto disk = Disk();
     EXPECT_EQ(disk->GetInt("TimesGamePlayed"), 2);
     EXPECT_EQ(disk->GetInt("TimesLevelsPlayed", -1), 0);
@@ -98,7 +94,7 @@ TEST_F(GameScriptTest, BadDisplayAndSceneArgumentsStopTheScript) {
          {"screen 0 720\n", "screen wide 720\n", "orientation sideways\n", "goto Theme1\n", "messages maybe\n"}) {
         Run run = Start(script);
         EXPECT_EQ(run.exitCode, 2) << script;
-        EXPECT_TRUE(Contains(run.err, "line 1")) << script << run.err;
+        EXPECT_TRUE(Has(run.err, "line 1")) << script << run.err;
     }
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 class HostScriptTest : public ScriptStartTest {
 protected:
-    static bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
     std::unique_ptr<Engine::PreferenceStore> Disk() const {
         return std::make_unique<Engine::PreferenceStore>(_data.Path() / "prefs.db");
     }
@@ -34,10 +33,10 @@ TEST_F(HostScriptTest, ARewardedVideoForCoinsStopsTimeUntilTheHostAnswers) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::size_t paid = run.out.find("Player 0 Coins 500\n");
     ASSERT_NE(paid, std::string::npos) << run.out;
-    EXPECT_TRUE(Contains(run.out, "level TimeScale 0\nhost call ADShowReward Reward\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "level TimeScale 0\nhost call ADShowReward Reward\n")) << run.out;
     EXPECT_EQ(run.out.find("level TimeScale 1\n"), run.out.find("level TimeScale 1\nPlayer 0")) << run.out;
-    EXPECT_TRUE(Contains(run.out.substr(paid + 1), "level TimeScale 1\n")) << run.out;  // after the failure too
-    EXPECT_TRUE(Contains(run.out.substr(paid + 1), "Player 0 Coins 500\n")) << run.out;  // and nothing more
+    EXPECT_TRUE(Has(run.out.substr(paid + 1), "level TimeScale 1\n")) << run.out;  // after the failure too
+    EXPECT_TRUE(Has(run.out.substr(paid + 1), "Player 0 Coins 500\n")) << run.out;  // and nothing more
 }
 
 // The child answers the video and is killed before anything else happens:
@@ -58,9 +57,9 @@ TEST_F(HostScriptTest, AnswersAimedElsewhereAreRefusedAndChangeNothing) {
                     "item Player 0\n"
                     "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Contains(run.out, "host refused\nhost refused\nhost refused\n")) << run.out;
-    EXPECT_TRUE(Contains(run.out, "level TimeScale 0\n")) << run.out;
-    EXPECT_TRUE(Contains(run.out, "Player 0 Coins 0\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "host refused\nhost refused\nhost refused\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "level TimeScale 0\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "Player 0 Coins 0\n")) << run.out;
 }
 
 TEST_F(HostScriptTest, ThePauseWindowPausesResumesAndLeavesTheLevel) {
@@ -77,19 +76,19 @@ TEST_F(HostScriptTest, ThePauseWindowPausesResumesAndLeavesTheLevel) {
                     "host calls\n"
                     "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
-    EXPECT_TRUE(Contains(run.out, "dialog PauseWindow title 暂停\n")) << run.out;
-    EXPECT_TRUE(Contains(run.out, "dialog PauseWindow buttons 继续游戏 | 重新开始 | 设置 | 主菜单\n")) << run.out;
-    EXPECT_TRUE(Contains(run.out, "level IsLevelPaused 1\nlevel SecondsRunning")) << run.out;
-    EXPECT_TRUE(Contains(run.out, "level IsLevelPaused 0\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "dialog PauseWindow title 暂停\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "dialog PauseWindow buttons 继续游戏 | 重新开始 | 设置 | 主菜单\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "level IsLevelPaused 1\nlevel SecondsRunning")) << run.out;
+    EXPECT_TRUE(Has(run.out, "level IsLevelPaused 0\n")) << run.out;
     // Shown twice, left once: three native adverts.
-    EXPECT_TRUE(Contains(run.out, "host call ADShowNative\nhost call ADShowNative\nhost call ADShowNative\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "host call ADShowNative\nhost call ADShowNative\nhost call ADShowNative\n")) << run.out;
 }
 
 TEST_F(HostScriptTest, APausedApplicationPausesTheRunningLevelUntilThePlayerResumes) {
     Run run = Start(std::string(kIntoLevel) + "pause\nresume\nframes 5\nlevel\ndialogs\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Contains(run.out, "level IsLevelPaused 1\n")) << run.out;
-    EXPECT_TRUE(Contains(run.out, "dialog PauseWindow title")) << run.out;
+    EXPECT_TRUE(Has(run.out, "level IsLevelPaused 1\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "dialog PauseWindow title")) << run.out;
 }
 
 // The game-over screen hands the result to the level-end flow on the advert object.
@@ -97,7 +96,7 @@ TEST_F(HostScriptTest, WonLevelsAreCountedForTheRatePanelAndLostOnesAreNot) {
     Run run = Start(std::string(kIntoLevel) +
                     "level gameover lost\nframes 5\ngoto Level1\nframes 20\nlevel gameover won\nframes 5\nprefs\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Contains(run.out, "RateUs\tint\t1\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "RateUs\tint\t1\n")) << run.out;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ protected:
         return run.out;
     }
 
-    static bool Has(const std::string& text, const std::string& line) {
+    static bool HasLine(const std::string& text, const std::string& line) {
         return text.find(line + "\n") != std::string::npos;
     }
 };
@@ -27,30 +27,30 @@ TEST_F(ItemScriptTest, FreshGameCompletionAndRestart) {
     script += "item World 2\nitem Character 1\nitem Character 2\nprefs\ncomplete-level\nsave\nquit\n";
     const std::string fresh = Start(script);
 
-    EXPECT_TRUE(Has(fresh, "Level 1 IsUnlocked 1")) << fresh;
-    EXPECT_TRUE(Has(fresh, "Level 1 Selected 1"));
+    EXPECT_TRUE(HasLine(fresh, "Level 1 IsUnlocked 1")) << fresh;
+    EXPECT_TRUE(HasLine(fresh, "Level 1 Selected 1"));
     for (int number : {2, 3, 4, 5, 7, 8, 9, 10})
-        EXPECT_TRUE(Has(fresh, "Level " + std::to_string(number) + " IsUnlocked 0")) << number;
+        EXPECT_TRUE(HasLine(fresh, "Level " + std::to_string(number) + " IsUnlocked 0")) << number;
     // Level 6 opens its theme, which is itself still locked.
-    EXPECT_TRUE(Has(fresh, "Level 6 IsUnlocked 1"));
-    EXPECT_TRUE(Has(fresh, "World 2 IsUnlocked 0"));
-    EXPECT_TRUE(Has(fresh, "Character 1 IsUnlocked 1"));
-    EXPECT_TRUE(Has(fresh, "Character 2 IsUnlocked 0"));
-    EXPECT_TRUE(Has(fresh, "Level 3 int TotalZombies 10"));
-    EXPECT_TRUE(Has(fresh, "Level 3 float ZombieSpeed 3.2"));
-    EXPECT_TRUE(Has(fresh, "Character 2 float Damage 0.85"));
-    EXPECT_TRUE(Has(fresh, "Level 2 Name 第2关 加油站"));
-    EXPECT_TRUE(Has(fresh, "Level 2 ValueToUnlock 300"));
-    EXPECT_TRUE(Has(fresh, "Character 2 ValueToUnlock 1000"));
-    EXPECT_TRUE(Has(fresh, "Level 2 Price 300"));
-    EXPECT_TRUE(Has(fresh, "Character 2 Price 1000\nCharacter 2 VideoCount 3"));
-    EXPECT_FALSE(Has(fresh, "Level 1 Price 0")) << "a free level has no price";
-    EXPECT_FALSE(Has(fresh, "P0.L2.IsU\tint\t1"));
+    EXPECT_TRUE(HasLine(fresh, "Level 6 IsUnlocked 1"));
+    EXPECT_TRUE(HasLine(fresh, "World 2 IsUnlocked 0"));
+    EXPECT_TRUE(HasLine(fresh, "Character 1 IsUnlocked 1"));
+    EXPECT_TRUE(HasLine(fresh, "Character 2 IsUnlocked 0"));
+    EXPECT_TRUE(HasLine(fresh, "Level 3 int TotalZombies 10"));
+    EXPECT_TRUE(HasLine(fresh, "Level 3 float ZombieSpeed 3.2"));
+    EXPECT_TRUE(HasLine(fresh, "Character 2 float Damage 0.85"));
+    EXPECT_TRUE(HasLine(fresh, "Level 2 Name 第2关 加油站"));
+    EXPECT_TRUE(HasLine(fresh, "Level 2 ValueToUnlock 300"));
+    EXPECT_TRUE(HasLine(fresh, "Character 2 ValueToUnlock 1000"));
+    EXPECT_TRUE(HasLine(fresh, "Level 2 Price 300"));
+    EXPECT_TRUE(HasLine(fresh, "Character 2 Price 1000\nCharacter 2 VideoCount 3"));
+    EXPECT_FALSE(HasLine(fresh, "Level 1 Price 0")) << "a free level has no price";
+    EXPECT_FALSE(HasLine(fresh, "P0.L2.IsU\tint\t1"));
 
     const std::string next = Start("prefs\nitem Level 2\nitem Level 1\nquit\n");
-    EXPECT_TRUE(Has(next, "P0.L2.IsU\tint\t1")) << next;
-    EXPECT_TRUE(Has(next, "Level 2 IsUnlocked 1"));
-    EXPECT_TRUE(Has(next, "Level 1 Selected 1"));
+    EXPECT_TRUE(HasLine(next, "P0.L2.IsU\tint\t1")) << next;
+    EXPECT_TRUE(HasLine(next, "Level 2 IsUnlocked 1"));
+    EXPECT_TRUE(HasLine(next, "Level 1 Selected 1"));
 }
 
 TEST_F(ItemScriptTest, BadItemRequestsAreReported) {

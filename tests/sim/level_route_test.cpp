@@ -29,11 +29,7 @@ TEST_F(LevelRouteTest, WalkingTheCheckpointsInOrderThenTheWinVolumeWinsTheLevel)
         "look 0 0\nmove 1 0 1.5\nlook 270 0\nmove 1 0 4.5\nseconds 1\nlevel\n"  // into the win volume
         "pause\nprefs\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    auto count = [&](const std::string& line) {
-        std::size_t n = 0;
-        for (std::size_t at = run.out.find(line); at != std::string::npos; at = run.out.find(line, at + 1)) ++n;
-        return n;
-    };
+    auto count = [&](const std::string& line) { return CountOf(run.out, line); };
     EXPECT_EQ(count("level CheckpointsReached 1\n"), 1u);
     EXPECT_EQ(count("level CheckpointsReached 2\n"), 1u);
     EXPECT_EQ(count("level CheckpointsReached 3\n"), 2u);

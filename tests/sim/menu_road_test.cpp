@@ -9,12 +9,6 @@ namespace {
 
 class MenuRoadTest : public ScriptStartTest {
 protected:
-    static bool Has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
-    static std::size_t CountOf(const std::string& out, const std::string& text) {
-        std::size_t count = 0;
-        for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++count;
-        return count;
-    }
 
     // From the title page to level 1 through the loading scene (the press
     // animations take a few frames before each button acts).

@@ -13,7 +13,6 @@ namespace {
 
 class MenuUnlockScriptTest : public ScriptStartTest {
 protected:
-    static bool Has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
     // Grants coins through the player's coin key, read by the next start.
     void GrantCoins(int coins) {
         Run run = Start("set-pref P0.TotalCoins int " + std::to_string(coins) + "\nsave\nquit\n");

@@ -33,7 +33,6 @@ protected:
             at = found + part.size();
         }
     }
-    static bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
 
     Clock::TimePoint _now = std::chrono::time_point_cast<Clock::Span>(std::chrono::system_clock::now());
 };

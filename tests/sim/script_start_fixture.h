@@ -28,6 +28,13 @@ protected:
         std::string out;
         std::string err;
     };
+    // Whether a run's output holds `text`, and how many times.
+    static bool Has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
+    static std::size_t CountOf(const std::string& out, const std::string& text) {
+        std::size_t count = 0;
+        for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++count;
+        return count;
+    }
     // Runs the script from the first scene to its end.
     Run Start(const std::string& script) {
         SimOptions options;
