@@ -1,9 +1,9 @@
 #include "structure/levels/components/create_star_icons.h"
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/objects.h"
 #include "platform/engine/registry.h"
 #include "platform/log.h"
+#include "structure/game_items/components/abstract_classes/numbered_icons.h"
 #include "structure/levels/components/enable_based_upon_number_of_stars_won.h"
 #include "structure/levels/level_manager.h"
 #include "structure/levels/object_model/level.h"
@@ -43,18 +43,8 @@ void CreateStarIcons::Start() {
         Engine::Log::Warning("CreateStarIcons on '{}' has no star template", Name());
         return;
     }
-    const int count = StarCount();
-    for (int star = 1; star <= count; ++star) {
-        Engine::GameObject* copy = Engine::Instantiate(*prefab, &GetGameObject(), false);
-        if (!copy) continue;
-        // Numbered before its first update, so its first look is already right.
-        if (auto* won = copy->GetComponentInChildren<EnableBasedUponNumberOfStarsWon>(true))
-            won->Star = star;
-        else if (star == 1)
-            Engine::Log::Warning("CreateStarIcons on '{}': the star icon {} has no EnableBasedUponNumberOfStarsWon; its "
-                                 "copies always show", Name(), prefab->Name());
-        copy->SetActive(true);
-    }
+    GameItems::Components::AbstractClasses::MakeNumberedIcons(*this, *prefab, StarCount(),
+                                                              &EnableBasedUponNumberOfStarsWon::Star);
 }
 
 }  // namespace Keelwork::GameStructure::Levels::Components
