@@ -29,13 +29,16 @@ using Gun = Keelwork::GameStructure::Characters::ObjectModel::Character;
 Gun* GunToCarry(GameManager& game) {
     Gun* selected = game.Characters().Selected();
     if (!selected || selected->IsUnlocked()) return selected;
-    Gun* carried = nullptr;
+    Gun* before = nullptr;
+    Gun* after = nullptr;
     for (const auto& gun : game.Characters().Items()) {
         if (!gun->IsUnlocked()) continue;
-        if (gun->Number() > selected->Number() && carried) break;
-        carried = gun.get();
-        if (gun->Number() > selected->Number()) break;
+        if (gun->Number() < selected->Number())
+            before = gun.get();
+        else if (!after)
+            after = gun.get();
     }
+    Gun* carried = before ? before : after;
     Engine::Log::Info("The selected gun {} is locked; the level takes {}", selected->Name(),
                       carried ? carried->Name() : std::string("the template's gun"));
     return carried;
