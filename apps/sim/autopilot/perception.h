@@ -8,6 +8,7 @@
 #include "combat/level_rules/level_logic.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/kit/kit_npc_registry.h"
 
 #include <optional>
 #include <vector>
@@ -68,6 +69,7 @@ private:
     Engine::Ref<LevelLogic> _route;  // the level the objects below belong to
     std::vector<Pickup> _pickups;
     Engine::Ref<Engine::GameObject> _winZone;
+    Engine::Ref<Kit::KitNpcRegistry> _registry;
 };
 
 }  // namespace Pilot
