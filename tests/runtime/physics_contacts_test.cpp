@@ -1,4 +1,5 @@
 #include "physics_test_util.h"
+#include "runtime/physics/collision_filter.h"
 #include "runtime/physics/physics_system.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +274,21 @@ TEST_F(PhysicsContacts, TriggerMadeSolidEndsOneContactAndStartsTheOther) {
     block->IsTrigger = false;
     world.Step(0.02f);
     EXPECT_EQ(HeardBy("block"), (Lines{"TriggerEnter ball", "TriggerExit ball", "CollisionEnter ball"}));
+}
+
+// A collider that goes takes its ignore pairs with it, whichever side of
+// each pair it is on, and leaves the pairs of others alone.
+TEST(PhysicsIgnorePairs, AColliderThatGoesTakesItsPairsFromEitherSide) {
+    World world;
+    BoxCollider* boxes[4];
+    for (BoxCollider*& box : boxes) box = GameObject::Create("box")->AddComponent<BoxCollider>();
+    CollisionFilter filter;
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) filter.IgnorePair(*boxes[a], *boxes[b], true);
+    filter.Forget(*boxes[1]);
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            EXPECT_EQ(filter.PairIgnored(*boxes[b], *boxes[a]), a != 1 && b != 1) << a << " and " << b;
 }
 
 TEST_F(PhysicsContacts, IgnoredPairPassesThroughAndCanBeRestored) {
