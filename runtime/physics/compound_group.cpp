@@ -21,18 +21,31 @@ bool CompoundGroup::Accepts(const GameObject& object) const { return object.Laye
 
 Pose CompoundGroup::OwnerPose() const { return PoseOf(_owner.GetTransform()); }
 
-btTransform CompoundGroup::Local(const Child& child, const btTransform& inverseOwner) const {
-    return inverseOwner * ToBt(child.pose) * child.offset;
+// Walked up the local poses, which is cheaper than two world poses; an
+// object no longer below the owner is placed from its world pose.
+Pose CompoundGroup::RelativePose(const Transform& transform, const Vec3& ownerScale) const {
+    Vec3 position = transform.LocalPosition();
+    Quat rotation = transform.LocalRotation();
+    const Transform* owner = &_owner.GetTransform();
+    const Transform* above = transform.Parent();
+    for (; above && above != owner; above = above->Parent()) {
+        position = above->LocalPosition() + above->LocalRotation() * (above->LocalScale() * position);
+        rotation = above->LocalRotation() * rotation;
+    }
+    if (above) return {ownerScale * position, rotation};
+    return ToPose(ToBt(_pose).inverse() * ToBt(PoseOf(transform)));
 }
 
 void CompoundGroup::Join(ObjectPhysics& member, Rigidbody& body, const std::vector<Collider*>& solid, const Vec3& scale) {
-    const btTransform inverseOwner = ToBt(_pose).inverse();
+    _pose = OwnerPose();
+    const Vec3 ownerScale = _owner.GetTransform().LossyScale();
     for (Collider* collider : solid) {
         BuiltShape built = BuildShape(collider->Shape(), scale);
         if (!built.shape) continue;
         const Transform& transform = collider->GetTransform();
-        Child child{&member, &transform, btTransform(btQuaternion::getIdentity(), built.offset), PoseOf(transform)};
-        _object->AddChild(*collider, body, std::move(built), Local(child, inverseOwner));
+        Child child{&member, &transform, btTransform(btQuaternion::getIdentity(), built.offset),
+                    RelativePose(transform, ownerScale)};
+        _object->AddChild(*collider, body, std::move(built), Local(child));
         _children.push_back(child);
     }
     _object->SetPose(_pose);
@@ -53,23 +66,24 @@ void CompoundGroup::Leave(const ObjectPhysics& member) {
     if (left && !_children.empty()) _object->SetPose(_pose);
 }
 
+// Children that moved in the owner's space are placed anew; the compound's
+// bounds are worked out once, when it or any child moved.
 void CompoundGroup::Follow(float dt) {
     const Pose owner = OwnerPose();
     bool moved = owner != _pose;
-    for (Child& child : _children) {
-        const Pose now = PoseOf(*child.transform);
-        if (now == child.pose) continue;
-        child.pose = now;
-        moved = true;
-    }
-    if (moved && !_children.empty()) {
-        _pose = owner;
-        const btTransform inverseOwner = ToBt(owner).inverse();
-        for (std::size_t i = 0; i < _children.size(); ++i)
-            _object->SetChildTransform(static_cast<int>(i), Local(_children[i], inverseOwner));
-        _object->SetPose(owner);
-    }
     _pose = owner;
+    if (!_children.empty()) {
+        const Vec3 ownerScale = _owner.GetTransform().LossyScale();
+        for (std::size_t i = 0; i < _children.size(); ++i) {
+            Child& child = _children[i];
+            const Pose now = RelativePose(*child.transform, ownerScale);
+            if (now == child.pose) continue;
+            child.pose = now;
+            _object->SetChildTransform(static_cast<int>(i), Local(child));
+            moved = true;
+        }
+    }
+    if (moved && !_children.empty()) _object->SetPose(owner);
     if (dt > 0) MoveKinematicBody(dt);
 }
 

@@ -45,10 +45,12 @@ private:
         const ObjectPhysics* member;
         const Transform* transform;
         btTransform offset;  // the shape's centre in its object's space
-        Pose pose;           // the object's pose the child was last put at
+        Pose pose;           // the object's pose in the owner's, when the child was last put
     };
     Pose OwnerPose() const;
-    btTransform Local(const Child& child, const btTransform& inverseOwner) const;
+    // `transform`'s pose in the owner's space (metres, unscaled).
+    Pose RelativePose(const Transform& transform, const Vec3& ownerScale) const;
+    static btTransform Local(const Child& child) { return ToBt(child.pose) * child.offset; }
 
     GameObject& _owner;
     std::uint64_t _order;

@@ -92,6 +92,7 @@ bool ObjectPhysics::OutOfDate() const {
 }
 
 void ObjectPhysics::FollowTransform(float dt) {
+    if (!_body && _standalone.empty()) return;  // nothing of its own to move (in a shared compound)
     Pose now = CurrentPose();
     if (now != _pose) ForEachObject([&](PhysicsObject& object) { object.SetPose(now); });
     _pose = now;

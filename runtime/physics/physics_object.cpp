@@ -146,6 +146,7 @@ Rigidbody* PhysicsObject::BodyAt(int childIndex) const {
 
 int PhysicsObject::AddChild(Collider& collider, Rigidbody& body, BuiltShape shape, const btTransform& local) {
     _compound->addChildShape(local, shape.shape.get());
+    _childrenMoved = true;
     _parts.push_back(&collider);
     _bodies.push_back(&body);
     _shapes.push_back(std::move(shape));
@@ -159,6 +160,7 @@ int PhysicsObject::AddChild(Collider& collider, Rigidbody& body, BuiltShape shap
 void PhysicsObject::RemoveChild(int childIndex) {
     const auto index = static_cast<std::size_t>(childIndex);
     _compound->removeChildShapeByIndex(childIndex);
+    _childrenMoved = true;
     std::swap(_parts[index], _parts.back());
     std::swap(_bodies[index], _bodies.back());
     std::swap(_shapes[index], _shapes.back());
@@ -173,13 +175,15 @@ void PhysicsObject::RemoveChild(int childIndex) {
 
 void PhysicsObject::SetChildTransform(int childIndex, const btTransform& local) {
     _compound->updateChildTransform(childIndex, local, false);
+    _childrenMoved = true;
 }
 
 void PhysicsObject::SetPose(const Pose& objectPose) {
     btTransform transform = ToBt(objectPose) * _offset;
     // A character controller's capsule stays upright whatever its object's rotation.
     if (_controller) transform = btTransform(btQuaternion::getIdentity(), ToBt(objectPose) * _offset.getOrigin());
-    if (_compound) _compound->recalculateLocalAabb();
+    if (_childrenMoved) _compound->recalculateLocalAabb();
+    _childrenMoved = false;
     _native->setWorldTransform(transform);
     if (_motion != Motion::Kinematic || !Body()) _native->setInterpolationWorldTransform(transform);
     if (IsDynamic()) _native->activate(true);

@@ -56,7 +56,7 @@ public:
     Rigidbody* BodyAt(int childIndex) const;
 
     // A shared compound's children. Removing one moves the last child into
-    // its index, as Bullet does; moved children take effect with SetPose.
+    // its index, as Bullet does; the bounds follow the children at SetPose.
     int AddChild(Collider& collider, Rigidbody& body, BuiltShape shape, const btTransform& local);
     void RemoveChild(int childIndex);
     void SetChildTransform(int childIndex, const btTransform& local);
@@ -92,6 +92,7 @@ private:
     std::vector<Rigidbody*> _bodies;  // a shared compound's: the body of each part
     btCompoundShape* _compound = nullptr;  // a shared compound's shape (in _root)
     bool _inWorld = false;
+    bool _childrenMoved = false;  // the compound's bounds are out of date
     std::vector<BuiltShape> _shapes;  // before _native: the object refers to them
     std::unique_ptr<btCollisionShape> _root;  // a body's compound (or empty) shape
     btTransform _offset = btTransform::getIdentity();
