@@ -52,6 +52,11 @@ constexpr PartPlan kParts[ZombieBody::PartCount] = {
 };
 constexpr float kHipHeight = 0.93f;
 constexpr float kPoseRate = 8;  // how fast a pose blends into the next, per second
+// A zombie further than this from the player and outside the player's view
+// (wider than a screen) is posed only every few frames.
+constexpr float kDetailRange = 30;
+constexpr float kViewCosine = 0.34f;  // 70 degrees either side of the player's facing
+constexpr int kSeldomPoseFrames = 4;
 
 // Generated textures shared between zombies of one look: a handful of
 // variants per recipe keeps a horde from holding a texture per zombie. They
@@ -160,7 +165,10 @@ void ZombieBody::LateUpdate() {
         if (!_jointed) MakeJoints();
         return;
     }
-    const float dt = Time::DeltaTime();
+    _unposedTime += Time::DeltaTime();
+    if (!PoseDue()) return;
+    const float dt = _unposedTime;  // the frames it skipped included
+    _unposedTime = 0;
     const NavMeshAgent* agent = _ai->Agent();
     Vec3 velocity = agent && agent->Enabled() ? agent->Velocity() : Vec3(0);
     const float speed = glm::length(Vec3(velocity.x, 0, velocity.z));
@@ -180,6 +188,22 @@ void ZombieBody::LateUpdate() {
     p.knee = wanted.knee;
     p.bob = wanted.bob;
     Apply(p);
+}
+
+bool ZombieBody::PoseDue() {
+    if (++_framesUnposed < kSeldomPoseFrames && FarAndUnseen()) return false;
+    _framesUnposed = 0;
+    return true;
+}
+
+bool ZombieBody::FarAndUnseen() const {
+    const GameObject* player = _ai->PlayerBody();
+    if (!player) return false;
+    const Transform& view = player->GetTransform();
+    const Vec3 away = _ai->GetTransform().Position() - view.Position();
+    const float distance = glm::length(away);
+    if (distance < kDetailRange) return false;
+    return glm::dot(away / distance, view.Forward()) < kViewCosine;
 }
 
 // What the animator's flags and the speed ask of the body.
