@@ -52,6 +52,11 @@ constexpr PartPlan kParts[ZombieBody::PartCount] = {
 };
 constexpr float kHipHeight = 0.93f;
 constexpr float kPoseRate = 8;  // how fast a pose blends into the next, per second
+// A zombie further than this from the player and outside the player's view
+// (wider than a screen) is posed only every few frames.
+constexpr float kDetailRange = 30;
+constexpr float kViewCosine = 0.34f;  // 70 degrees either side of the player's facing
+constexpr int kSeldomPoseFrames = 4;
 
 // Generated textures shared between zombies of one look: a handful of
 // variants per recipe keeps a horde from holding a texture per zombie. They
@@ -104,7 +109,10 @@ void ZombieBody::Awake() {
     _clock = Random::Range(0.0f, 10.0f);
 }
 
+// The living body is one kinematic compound on the root (one broadphase
+// entry, not ten); a part made dynamic at death leaves it for its own body.
 void ZombieBody::Build(GameObject& root) {
+    if (!root.GetComponent<KinematicCompound>()) root.AddComponent<KinematicCompound>();
     const auto variant = static_cast<std::uint32_t>(Random::Range(0, static_cast<int>(SkinVariants)));
     for (int type = 0; type < PartCount; ++type) MakePart(root, static_cast<PartType>(type), variant);
     Apply(WantedPose(0));
@@ -114,6 +122,7 @@ void ZombieBody::MakePart(GameObject& root, PartType type, std::uint32_t variant
     const PartPlan& plan = kParts[type];
     const float s = height / 1.8f;
     GameObject* part = GameObject::Create(plan.name);
+    part->SetActive(false);  // joins the physics once, fully made
     part->SetParent(&root, false);
     part->SetLayer(Layers::NPCs);
     part->SetTag("Flesh");
@@ -144,6 +153,7 @@ void ZombieBody::MakePart(GameObject& root, PartType type, std::uint32_t variant
                                  : plan.kind == Kind::Torso ? torsoMultiplier
                                                             : limbMultiplier;
     if (plan.kind == Kind::Head) location->headShot = headShotSound;
+    part->SetActive(true);
     _parts[type] = part;
 }
 
@@ -155,7 +165,10 @@ void ZombieBody::LateUpdate() {
         if (!_jointed) MakeJoints();
         return;
     }
-    const float dt = Time::DeltaTime();
+    _unposedTime += Time::DeltaTime();
+    if (!PoseDue()) return;
+    const float dt = _unposedTime;  // the frames it skipped included
+    _unposedTime = 0;
     const NavMeshAgent* agent = _ai->Agent();
     Vec3 velocity = agent && agent->Enabled() ? agent->Velocity() : Vec3(0);
     const float speed = glm::length(Vec3(velocity.x, 0, velocity.z));
@@ -175,6 +188,22 @@ void ZombieBody::LateUpdate() {
     p.knee = wanted.knee;
     p.bob = wanted.bob;
     Apply(p);
+}
+
+bool ZombieBody::PoseDue() {
+    if (++_framesUnposed < kSeldomPoseFrames && FarAndUnseen()) return false;
+    _framesUnposed = 0;
+    return true;
+}
+
+bool ZombieBody::FarAndUnseen() const {
+    const GameObject* player = _ai->PlayerBody();
+    if (!player) return false;
+    const Transform& view = player->GetTransform();
+    const Vec3 away = _ai->GetTransform().Position() - view.Position();
+    const float distance = glm::length(away);
+    if (distance < kDetailRange) return false;
+    return glm::dot(away / distance, view.Forward()) < kViewCosine;
 }
 
 // What the animator's flags and the speed ask of the body.

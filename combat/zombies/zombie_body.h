@@ -3,9 +3,11 @@
 // child of its root). When the model is chosen it builds the body from
 // primitives as children of the root (head, torso, upper and lower arms and
 // legs), each a collider tagged "Flesh" on the NPC layer with its own
-// kinematic body and LocationDamage, skinned and clothed from the texture
-// recipes in a per-zombie variant. Every frame it poses the parts from AI's
-// animation flags and the agent's speed; once the zombie is a ragdoll it
+// kinematic body and LocationDamage (the bodies of the living zombie are
+// one compound in the physics world: a KinematicCompound on the root),
+// skinned and clothed from the texture recipes in a per-zombie variant. Every frame it poses the parts from AI's
+// animation flags and the agent's speed (a zombie far off and out of the
+// player's view every few frames); once the zombie is a ragdoll it
 // joins the parts with the engine's joints and lets physics have them.
 
 #include "platform/audio/audio_clip.h"
@@ -61,6 +63,9 @@ private:
     void Apply(const Pose& pose);
     void Place(PartType type, const Engine::Vec3& pivot, const Engine::Quat& rotation, float length);
     void MakeJoints();
+    // Whether this frame poses the body: always near the player or in view.
+    bool PoseDue();
+    bool FarAndUnseen() const;
 
     AI* _ai = nullptr;
     CharacterDamage* _damage = nullptr;
@@ -68,5 +73,7 @@ private:
     Pose _pose;
     float _phase = 0;
     float _clock = 0;
+    float _unposedTime = 0;  // seconds since the body was last posed
+    int _framesUnposed = 0;
     bool _jointed = false;
 };

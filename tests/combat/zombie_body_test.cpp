@@ -2,6 +2,7 @@
 // and what a zombie missing a part it needs does.
 
 #include "combat/zombies/zombie_body.h"
+#include "runtime/physics/physics_system.h"
 #include "tests/support/log_capture.h"
 #include "zombie_fixture.h"
 
@@ -48,6 +49,30 @@ TEST_F(ZombieBodyTest, BothModelsAreFleshPartsOnTheNpcLayerWithTheHeadCountingMo
     }
 }
 
+// While alive the ten parts are one compound in the physics world (one
+// entry for the broadphase); a shot still finds the part it struck, and at
+// death each part has a body of its own again.
+TEST_F(ZombieBodyTest, ALivingZombieIsOneCollisionObjectWhoseShotsFindTheirPart) {
+    const int before = PhysicsSystem::Current().NativeObjectCount();
+    GameObject* zombie = FromTemplate("Zombies/enemy1", {0, 0, 6});
+    ASSERT_NE(zombie, nullptr);
+    Run(0.1f);
+    EXPECT_EQ(PhysicsSystem::Current().NativeObjectCount(), before + 1);
+    for (const char* name : {"Head", "Torso", "LowerLeg_R"}) {
+        Transform* part = zombie->GetTransform().Find(name);
+        ASSERT_NE(part, nullptr);
+        const Vec3 from = part->Position() + Vec3(0, 0, -4);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(from, {0, 0, 1}, hit, 8, 1 << Layers::NPCs)) << name;
+        EXPECT_EQ(hit.gameObject, &part->GetGameObject()) << name;
+        EXPECT_EQ(hit.rigidbody, part->GetGameObject().GetComponent<Rigidbody>()) << name;
+    }
+    zombie->GetTransform().Find("Head")->GetGameObject().GetComponent<LocationDamage>()->ApplyDamage(
+        100, {0, 0, 1}, {0, 1.6f, 0}, &player->GetTransform(), true, false);
+    Run(1);
+    EXPECT_EQ(PhysicsSystem::Current().NativeObjectCount(), before + 10);
+}
+
 TEST_F(ZombieBodyTest, TheLegsSwingWhileTheZombieRuns) {
     GameObject* zombie = FromTemplate("Zombies/enemy1", {0, 0, 8});
     ASSERT_NE(zombie, nullptr);
@@ -61,6 +86,32 @@ TEST_F(ZombieBodyTest, TheLegsSwingWhileTheZombieRuns) {
         high = std::max(high, foot->LocalPosition().z);
     }
     EXPECT_GT(high - low, 0.2f) << "the stride swings the foot back and forth";
+}
+
+// Far from the player a zombie costs less: out of view it is posed every
+// fourth frame (in view every frame), and it steers with the crowd's cheaper
+// avoidance; near the player it steers with the careful one.
+TEST_F(ZombieBodyTest, FarZombiesArePosedLessOftenOutOfViewAndSteerMoreCheaply) {
+    player->GetTransform().SetPosition({-19, 0, -19});  // facing along +z
+    GameObject* aside = FromTemplate("Zombies/enemy1", {19, 0, -19});
+    GameObject* ahead = FromTemplate("Zombies/enemy2", {-19, 0, 15});
+    GameObject* near = FromTemplate("Zombies/enemy1", {-17, 0, -12});
+    ASSERT_TRUE(aside && ahead && near);
+    Run(2);  // past their first look
+    auto posedFrames = [&](GameObject* zombie) {
+        const Transform* head = zombie->GetTransform().Find("Head");
+        int posed = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            const Vec3 before = head->LocalPosition();
+            Run(kFrame);
+            posed += head->LocalPosition() != before;
+        }
+        return posed;
+    };
+    EXPECT_EQ(posedFrames(aside), 3);
+    EXPECT_EQ(posedFrames(ahead), 12);
+    EXPECT_EQ(aside->GetComponent<NavMeshAgent>()->ObstacleAvoidance, NavMeshAgent::Steering::Low);
+    EXPECT_EQ(near->GetComponent<NavMeshAgent>()->ObstacleAvoidance, NavMeshAgent::Steering::High);
 }
 
 TEST_F(ZombieBodyTest, ADeadZombieFallsAsAJointedRagdollAndRestsOnTheGround) {
