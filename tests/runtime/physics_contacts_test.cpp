@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -189,6 +190,32 @@ TEST_F(PhysicsContacts, FallingBodyEntersThenStaysOnTheFloor) {
     EXPECT_EQ(HeardBy("ball"), (Lines{"CollisionStay floor"}));
     EXPECT_NEAR(ball->GetTransform().Position().y, 0.5f, 0.05f);
     EXPECT_NEAR(body->Velocity().y, 0, 0.05f);
+}
+
+// Static colliders are never worked out again against a sleeping body, and
+// keep its contacts: it goes on hearing Stay each step until it moves away.
+TEST_F(PhysicsContacts, ABodyAsleepOnTheFloorAndInAZoneKeepsTouchingBoth) {
+    Floor();
+    Box("zone", {0, 0.5f, 0}, {3, 3, 3}, Layers::Default, true);
+    auto* ball = Logged(Sphere("ball", {0, 0.5f, 0}));
+    Rigidbody* body = Body(ball, false);
+    Steps(world, 30);
+    body->Sleep();
+    ASSERT_TRUE(body->IsSleeping());
+    g_heard.clear();
+    constexpr int kSteps = 20;
+    Steps(world, kSteps);
+    auto count = [](const std::string& what) {
+        return std::count_if(g_heard.begin(), g_heard.end(), [&](const Heard& h) { return h.owner == "ball" && h.what == what; });
+    };
+    EXPECT_EQ(count("CollisionStay floor"), kSteps);
+    EXPECT_EQ(count("TriggerStay zone"), kSteps);
+    EXPECT_TRUE(body->IsSleeping());
+
+    ball->GetTransform().SetPosition({0, 10, 0});
+    Steps(world, 2);
+    EXPECT_EQ(count("CollisionExit floor"), 1);
+    EXPECT_EQ(count("TriggerExit zone"), 1);
 }
 
 TEST_F(PhysicsContacts, CollisionDescribesTheOtherSide) {
