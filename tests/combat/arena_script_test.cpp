@@ -1,6 +1,6 @@
-// The arena through the simulator: head shots pay, body shots do not,
-// spawned zombies hunt the player, and a zombie's debug markers show when
-// asked for.
+// The arena through the simulator: head shots pay, body shots do not (a
+// crawler's low head included), spawned zombies hunt the player, and a
+// zombie's debug markers show when asked for.
 
 #include "tests/sim/script_start_fixture.h"
 
@@ -32,13 +32,23 @@ TEST_F(ArenaScriptTest, AHeadShotKillPaysOnceAndABodyShotKillNothing) {
     }
 }
 
+TEST_F(ArenaScriptTest, ACrawlersHeadIsShotWhereItIsDrawnOnTheGround) {
+    Run run = InArena("spawn-zombie 3 0 -4 crawler\nframes 30\nnpcs\naim Zombie5/Head\nfire\nhit\nframes 2\nnpcs\n"
+                      "item Level 1\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* line : {"npc Crawler1 crawling 1", "npc Zombie5 crawling 1", "npc Zombie1 crawling 0",
+                             "npc Zombie5 alive 0", "Level 1 int HeadShots 1"})
+        EXPECT_TRUE(HasLine(run, line)) << line << "\n" << run.out;
+    EXPECT_NE(run.out.find("hit Zombie5/Head "), std::string::npos) << run.out;
+}
+
 TEST_F(ArenaScriptTest, ASpawnedZombieHuntsAndBitesThePlayer) {
     Run run = InArena("spawn-zombie 0 0 -2 enemy2\nseconds 8\nnpcs\nplayer\nspawn-zombie 0 0 0 enemy3\n");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(HasLine(run, "spawned Zombie5")) << run.out;
     EXPECT_TRUE(HasLine(run, "npc Zombie5 target Player")) << run.out;
     EXPECT_EQ(run.out.find("player health 100.0"), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("MODEL must be enemy1 or enemy2"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("MODEL must be enemy1, enemy2 or crawler"), std::string::npos) << run.err;
 }
 
 TEST_F(ArenaScriptTest, AZombiesDebugMarkersAreDrawnOnceAskedFor) {
