@@ -120,7 +120,10 @@ void ZombieBody::Awake() {
     _clock = Random::Range(0.0f, 10.0f);
 }
 
+// The living body is one kinematic compound on the root (one broadphase
+// entry, not ten); a part made dynamic at death leaves it for its own body.
 void ZombieBody::Build(GameObject& root) {
+    if (!root.GetComponent<KinematicCompound>()) root.AddComponent<KinematicCompound>();
     const auto variant = static_cast<std::uint32_t>(Random::Range(0, static_cast<int>(SkinVariants)));
     for (int type = 0; type < PartCount; ++type) MakePart(root, static_cast<PartType>(type), variant);
     SetHeadShotEffect();
@@ -134,6 +137,7 @@ void ZombieBody::MakePart(GameObject& root, PartType type, std::uint32_t variant
     const PartPlan& plan = kParts[type];
     const float s = height / 1.8f;
     GameObject* part = GameObject::Create(plan.name);
+    part->SetActive(false);  // joins the physics once, fully made
     part->SetParent(&root, false);
     part->SetLayer(Layers::NPCs);
     part->SetTag("Flesh");
@@ -164,6 +168,7 @@ void ZombieBody::MakePart(GameObject& root, PartType type, std::uint32_t variant
                                  : plan.kind == Kind::Torso ? torsoMultiplier
                                                             : limbMultiplier;
     if (plan.kind == Kind::Head) location->headShot = headShotSound;
+    part->SetActive(true);
     _parts[type] = part;
 }
 

@@ -35,7 +35,7 @@ RaycastHit ToHit(const Found& found, float length) {
     const PhysicsObject& object = PhysicsObject::Of(*found.object);
     RaycastHit hit;
     hit.collider = object.PartAt(found.child);
-    hit.rigidbody = object.Attached();
+    hit.rigidbody = object.BodyAt(found.child);
     hit.gameObject = &hit.collider->GetGameObject();
     hit.transform = hit.rigidbody ? &hit.rigidbody->GetTransform() : &hit.collider->GetTransform();
     hit.point = ToVec3(found.point);

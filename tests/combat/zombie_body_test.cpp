@@ -3,6 +3,7 @@
 
 #include "combat/zombies/zombie_body.h"
 #include "platform/kit/kit_waypoint_group.h"
+#include "runtime/physics/physics_system.h"
 #include "tests/support/log_capture.h"
 #include "zombie_fixture.h"
 
@@ -47,6 +48,30 @@ TEST_F(ZombieBodyTest, BothModelsAreFleshPartsOnTheNpcLayerWithTheHeadCountingMo
         EXPECT_GT(head->GetGameObject().GetComponent<LocationDamage>()->damageMultiplier, most);
         EXPECT_GT(head->Position().y, 1.4f) << "the head sits on top";
     }
+}
+
+// While alive the ten parts are one compound in the physics world (one
+// entry for the broadphase); a shot still finds the part it struck, and at
+// death each part has a body of its own again.
+TEST_F(ZombieBodyTest, ALivingZombieIsOneCollisionObjectWhoseShotsFindTheirPart) {
+    const int before = PhysicsSystem::Current().NativeObjectCount();
+    GameObject* zombie = FromTemplate("Zombies/enemy1", {0, 0, 6});
+    ASSERT_NE(zombie, nullptr);
+    Run(0.1f);
+    EXPECT_EQ(PhysicsSystem::Current().NativeObjectCount(), before + 1);
+    for (const char* name : {"Head", "Torso", "LowerLeg_R"}) {
+        Transform* part = zombie->GetTransform().Find(name);
+        ASSERT_NE(part, nullptr);
+        const Vec3 from = part->Position() + Vec3(0, 0, -4);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(from, {0, 0, 1}, hit, 8, 1 << Layers::NPCs)) << name;
+        EXPECT_EQ(hit.gameObject, &part->GetGameObject()) << name;
+        EXPECT_EQ(hit.rigidbody, part->GetGameObject().GetComponent<Rigidbody>()) << name;
+    }
+    zombie->GetTransform().Find("Head")->GetGameObject().GetComponent<LocationDamage>()->ApplyDamage(
+        100, {0, 0, 1}, {0, 1.6f, 0}, &player->GetTransform(), true, false);
+    Run(1);
+    EXPECT_EQ(PhysicsSystem::Current().NativeObjectCount(), before + 10);
 }
 
 TEST_F(ZombieBodyTest, TheLegsSwingWhileTheZombieRuns) {
