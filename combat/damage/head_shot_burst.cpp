@@ -16,7 +16,7 @@ ZS_REGISTER_COMPONENT(HeadShotBurst);
 namespace {
 
 constexpr float kGravity = 9.81f;
-constexpr float kBounce = 0.35f;      // of the downward speed kept by a bounce
+constexpr float kBounce = 0.3f;       // of the downward speed kept by a bounce
 constexpr float kGroundGrip = 0.55f;  // of the sideways speed kept by a bounce
 constexpr float kShrinkFrom = 0.7f;   // of the lifetime, when the chips start to shrink
 constexpr float kGroundSearch = 4;    // metres below the head the ground is looked for
@@ -63,7 +63,7 @@ void HeadShotBurst::MakeChips() {
     _chips.reserve(static_cast<std::size_t>(std::max(chips, 0)));
     for (int i = 0; i < chips; ++i) {
         const float yaw = (unit(_random) * 2 - 1) * spread;
-        const float pitch = -unit(_random) * spread * 0.8f;  // upwards more than down
+        const float pitch = (unit(_random) - 0.25f) * spread;  // mostly upwards, some down
         const Vec3 direction = facing * (Math::FromEuler({pitch, yaw, 0}) * Vec3(0, 0, -1));
         Chip chip;
         chip.velocity = direction * chipSpeed * (0.5f + unit(_random));

@@ -303,7 +303,10 @@ ZombieBody::Pose ZombieBody::CrawlingPose(float speed) {
     pose.kneeBase = 15;
     pose.knee = 8 * pace * std::max(0.0f, -pull);
     pose.lunge = -0.15f;
-    const LyingHold* hold = anim.HitReaction ? &kLyingFlinch : anim.Screaming ? &kLyingCry : anim.Attacking ? &kLyingBite : nullptr;
+    const LyingHold* hold = anim.HitReaction ? &kLyingFlinch
+                            : anim.Screaming ? &kLyingCry
+                            : anim.Attacking ? &kLyingBite
+                                             : nullptr;
     if (hold) {
         pose.torsoPitch = hold->torsoPitch;
         pose.headPitch = hold->headPitch;

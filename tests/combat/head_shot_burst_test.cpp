@@ -54,8 +54,8 @@ TEST_F(HeadShotBurstTest, AHeadShotKillBurstsTheHeadTowardsTheShooterAndABodySho
     }
 }
 
-// The chips are thrown out of the back of the head and come down on the
-// floor, not through it.
+// The chips are thrown up and out of the back of the head and come down on
+// the floor, not through it.
 TEST_F(HeadShotBurstTest, TheChipsFlyAwayFromTheShooterAndLandOnTheFloor) {
     GameObject* original = LoadTemplate("Zombies/HeadShotBurst");
     ASSERT_NE(original, nullptr);
@@ -63,16 +63,20 @@ TEST_F(HeadShotBurstTest, TheChipsFlyAwayFromTheShooterAndLandOnTheFloor) {
     burst->SetActive(true);
     auto chips = burst->GetComponentsInChildren<MeshRenderer>();
     ASSERT_EQ(chips.size(), 10u);
-    float lowest = 1e9f;
+    float lowest = 1e9f, highest = 0;
     for (int frame = 0; frame < 54; ++frame) {  // 0.9 s, just short of its end
         Run(kFrame);
-        for (MeshRenderer* chip : chips) lowest = std::min(lowest, chip->GetTransform().Position().y);
+        for (MeshRenderer* chip : chips) {
+            lowest = std::min(lowest, chip->GetTransform().Position().y);
+            highest = std::max(highest, chip->GetTransform().Position().y);
+        }
     }
+    EXPECT_GT(highest, 1.7f) << "thrown upwards";
     EXPECT_GE(lowest, -1e-3f) << "never through the floor";
     for (MeshRenderer* chip : chips) {
         const Vec3 p = chip->GetTransform().Position();
         EXPECT_GT(p.z, 0.1f) << "behind the head, seen from the shooter";
-        EXPECT_LT(p.y, 0.15f) << "fallen by now";
+        EXPECT_LT(p.y, 0.3f) << "down by now, at most bouncing low";
     }
 }
 
