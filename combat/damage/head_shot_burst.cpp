@@ -62,11 +62,12 @@ void HeadShotBurst::MakeChips() {
     const Quat facing = at.Rotation();
     _chips.reserve(static_cast<std::size_t>(std::max(chips, 0)));
     for (int i = 0; i < chips; ++i) {
+        // Fanned from a little below level to well above it, so some always fly high.
+        const float pitch = spread * ((static_cast<float>(i) + unit(_random)) / static_cast<float>(chips) - 0.2f);
         const float yaw = (unit(_random) * 2 - 1) * spread;
-        const float pitch = (unit(_random) - 0.25f) * spread;  // mostly upwards, some down
         const Vec3 direction = facing * (Math::FromEuler({pitch, yaw, 0}) * Vec3(0, 0, -1));
         Chip chip;
-        chip.velocity = direction * chipSpeed * (0.5f + unit(_random));
+        chip.velocity = direction * chipSpeed * (0.6f + 0.8f * unit(_random));
         chip.spin = Vec3(unit(_random), unit(_random), unit(_random)) * 720.0f;
         chip.size = chipSize * Vec3(0.5f + 0.5f * unit(_random), 0.3f + 0.3f * unit(_random), 1);
         chip.object = GameObject::Create("BoneChip");

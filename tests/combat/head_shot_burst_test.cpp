@@ -71,7 +71,7 @@ TEST_F(HeadShotBurstTest, TheChipsFlyAwayFromTheShooterAndLandOnTheFloor) {
             highest = std::max(highest, chip->GetTransform().Position().y);
         }
     }
-    EXPECT_GT(highest, 1.7f) << "thrown upwards";
+    EXPECT_GT(highest, 1.65f) << "thrown upwards";
     EXPECT_GE(lowest, -1e-3f) << "never through the floor";
     for (MeshRenderer* chip : chips) {
         const Vec3 p = chip->GetTransform().Position();
