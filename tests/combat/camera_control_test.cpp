@@ -201,6 +201,26 @@ TEST_F(CameraControlTest, ThirdPersonBehindAWallPullsInShortOfItAndTheZoomStaysI
     EXPECT_EQ(player->Weapons()->CurrentWeapon(), gun) << "the wheel zoomed and changed weapons too";
 }
 
+TEST_F(CameraControlTest, ThirdPersonLooksSteeplyDownFromAboveAndOnlyALittleUp) {
+    Toggle();
+    ASSERT_TRUE(control->thirdPersonActive);
+    struct Case {
+        float pitch;     // the kit's look, up +
+        float expected;  // the view's pitch, up +: within −verticalMax .. −verticalMin
+    } cases[] = {{-80, -80}, {-20, -20}, {60, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pitch " << c.pitch);
+        look->SetView(0, c.pitch);
+        Seconds(1.5f);
+        const float viewPitch = glm::degrees(std::asin(control->GetTransform().Forward().y));
+        EXPECT_NEAR(viewPitch, c.expected, 0.5f);
+        EXPECT_NEAR(look->pitch, c.expected, 0.01f) << "the look went on past the limit";
+        if (c.expected < -45) {
+            EXPECT_GT(CameraPosition().y, control->FollowPoint().y + 3) << "not above the player";
+        }
+    }
+}
+
 TEST_F(CameraControlTest, AHoldOrbitsATapSwitchesBackThroughTheZoomToTheHead) {
     GameObject& weapon = *player->WeaponObject();
     auto weaponShown = [&weapon] {
