@@ -4,6 +4,7 @@
 
 #include "combat/camera/camera_control.h"
 
+#include "combat/camera/fov_change.h"
 #include "combat/camera/smooth_damp.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
@@ -128,6 +129,7 @@ bool CameraControl::FindParts() {
     _weapons = _kitPlayer ? _kitPlayer->Weapons() : nullptr;
     _rig = GetTransform().Parent();
     _look = _rig ? _rig->GetGameObject().GetComponent<Kit::KitMouseLook>() : nullptr;
+    _fov = _rig ? _rig->GetGameObject().GetComponent<FovChange>() : nullptr;
     _clip = GetComponent<Animation>();
     return _kitPlayer && _walker && _input && _rig && _look;
 }
@@ -143,6 +145,7 @@ void CameraControl::LateUpdate() {
             StepThirdPerson();
         else
             StepFirstPerson();
+        StepFieldOfView();
     }
     StepLanding();
 }
@@ -488,6 +491,20 @@ void CameraControl::StepLanding() {
         landValue = 0;
     gunDown = landValue / (_kitPlayer && _kitPlayer->Zoomed() ? 192.0f : 96.0f);
     if (_ironsights) _ironsights->jumpOffset = now < movingTime + kMovedPause ? 0 : gunDown;
+}
+
+// ---- field of view ----
+
+// Aiming down the sights narrows the view to the sights' own, and letting go
+// widens it again, each eased by the rig's FovChange.
+void CameraControl::StepFieldOfView() {
+    const bool aiming = _kitPlayer->Zoomed();
+    if (!_fov || !_ironsights || aiming == _aimingSights) return;
+    _aimingSights = aiming;
+    if (aiming)
+        _fov->setFOV(_ironsights->zoomFieldOfView);
+    else
+        _fov->ResetFov();
 }
 
 void CameraControl::ShowFirstPersonWeapons(bool shown) {

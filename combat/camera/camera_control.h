@@ -19,6 +19,8 @@ class Animation;
 class Transform;
 }  // namespace Engine
 
+class FovChange;
+
 namespace Kit {
 class KitGunSway;
 class KitInput;
@@ -113,6 +115,7 @@ private:
     bool OrbitAnglesToward(const Engine::Vec3& point, Engine::Vec2& yawPitch) const;
     void Aim(const Engine::Vec3& placedAt);
     void StepLanding();
+    void StepFieldOfView();
     void ShowFirstPersonWeapons(bool shown);
     Engine::Vec3 HeadPosition() const;
     Engine::Vec3 PlayerUp() const;
@@ -131,6 +134,7 @@ private:
     Kit::KitWeapons* _weapons = nullptr;
     Kit::KitWorldRecenter* _recenter = nullptr;
     Engine::Animation* _clip = nullptr;
+    FovChange* _fov = nullptr;  // on the rig: eases the view into the sights' and back
 
     Engine::Quat _restRotation{1, 0, 0, 0};  // the rolled view before the bob
     Engine::Vec3 bobAngles{0, 0, 0};
@@ -158,5 +162,6 @@ private:
     double landStartTime = -1e9;
     float landElapsedTime = 0;
     bool _started = false;
+    bool _aimingSights = false;  // the zoom the field of view was last asked for
     bool _settling = false;  // a third-person pass that skips the easing (LookAt)
 };

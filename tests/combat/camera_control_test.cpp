@@ -4,6 +4,7 @@
 
 #include "bench/support/allocation_count.h"
 #include "combat/camera/camera_control.h"
+#include "combat/camera/fov_change.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -264,6 +265,27 @@ TEST_F(CameraControlTest, AHoldOrbitsATapSwitchesBackThroughTheZoomToTheHead) {
     EXPECT_TRUE(visibleBody->showBody);
     EXPECT_TRUE(visibleBody->shadowsOnly);
     EXPECT_TRUE(weaponShown());
+}
+
+TEST_F(CameraControlTest, AimingDownTheSightsEasesTheViewNarrowerAndLettingGoBack) {
+    Camera& camera = *Camera::Main();
+    const auto* fov = control->GetTransform().Parent()->GetGameObject().GetComponent<FovChange>();
+    ASSERT_NE(fov, nullptr) << "the rig has no FovChange";
+    const auto* sights = player->GetComponentInChildren<Kit::KitIronsights>();
+    const float hip = camera.FieldOfView;
+    const float step = fov->speed * kFrame;
+    Input::FeedMouseButton(1, true);
+    Frames(3);
+    EXPECT_FLOAT_EQ(fov->Target(), sights->zoomFieldOfView);
+    EXPECT_LT(camera.FieldOfView, hip) << "no narrower";
+    EXPECT_GE(camera.FieldOfView, hip - 2 * step - 0.01f) << "faster than its speed";
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(camera.FieldOfView, sights->zoomFieldOfView);
+    Input::FeedMouseButton(1, false);
+    Frames(3);
+    EXPECT_GT(camera.FieldOfView, sights->zoomFieldOfView);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(camera.FieldOfView, hip) << "not back to the camera's own";
 }
 
 TEST_F(CameraControlTest, TheCameraFrameAllocatesNothingInEitherView) {
