@@ -222,6 +222,34 @@ TEST_F(CameraControlTest, ThirdPersonLooksSteeplyDownFromAboveAndOnlyALittleUp) 
     }
 }
 
+// The view's centre line must pass through the point however the orbit
+// moved as it turned: the shoulder offset and the distance included.
+TEST_F(CameraControlTest, LookAtPutsThePointOnTheViewsCentreLineInEitherView) {
+    auto missBy = [this](Vec3 point) {
+        const Transform& view = control->GetTransform();
+        const Vec3 to = point - view.Position();
+        return glm::length(to - view.Forward() * glm::dot(to, view.Forward()));
+    };
+    const Vec3 points[] = {{0, 1.5f, 12}, {6, 1, 4}, {-9, 3, -2}, {2, 0.2f, -14}, {0.5f, 2, 3}};
+    for (bool third : {false, true}) {
+        if (third) {
+            Toggle();
+            Seconds(1.5f);
+            ASSERT_TRUE(control->thirdPersonActive);
+        }
+        for (Vec3 point : points) {
+            SCOPED_TRACE(testing::Message() << (third ? "third" : "first") << " person, point " << point.x << " "
+                                            << point.y << " " << point.z);
+            ASSERT_TRUE(control->LookAt(point));
+            EXPECT_LT(missBy(point), 0.01f);
+            EXPECT_GT(glm::dot(point - control->GetTransform().Position(), control->GetTransform().Forward()), 0);
+            Frames(1);
+            EXPECT_LT(missBy(point), 0.02f) << "the next frame moved the view off it";
+        }
+    }
+    EXPECT_FALSE(control->LookAt(control->FollowPoint())) << "a point inside the orbit has no view onto it";
+}
+
 TEST_F(CameraControlTest, AHoldOrbitsATapSwitchesBackThroughTheZoomToTheHead) {
     GameObject& weapon = *player->WeaponObject();
     auto weaponShown = [&weapon] {
