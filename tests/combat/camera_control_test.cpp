@@ -205,10 +205,11 @@ TEST_F(CameraControlTest, ThirdPersonBehindAWallPullsInShortOfItAndTheZoomStaysI
 TEST_F(CameraControlTest, ThirdPersonLooksSteeplyDownFromAboveAndOnlyALittleUp) {
     Toggle();
     ASSERT_TRUE(control->thirdPersonActive);
+    look->minimumPitch = -89;  // the kit's own limit would stop short of the camera's
     struct Case {
         float pitch;     // the kit's look, up +
         float expected;  // the view's pitch, up +: within −verticalMax .. −verticalMin
-    } cases[] = {{-80, -80}, {-20, -20}, {60, 25}};
+    } cases[] = {{-89, -85}, {-80, -80}, {-20, -20}, {60, 25}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pitch " << c.pitch);
         look->SetView(0, c.pitch);
