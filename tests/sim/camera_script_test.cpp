@@ -58,6 +58,17 @@ TEST_F(CameraScriptTest, AimLinesTheTargetUpInEitherViewSoTheShotHitsIt) {
     }
 }
 
+TEST_F(CameraScriptTest, AimingDownTheSightsNarrowsTheViewAndLettingGoWidensItAgain) {
+    Run run = Start("set-pref KitBindings string Zoom=z\nload Range\nframes 30\ncamera\n"
+                    "hold z 0.5\ncamera\nframes 60\ncamera\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> fov = Fields(run.out, "fov");
+    ASSERT_EQ(fov.size(), 3u) << run.out;
+    EXPECT_EQ(fov[0], "65.00");
+    EXPECT_LT(std::stof(fov[1]), 50) << "held: the sights' view, just let go of";
+    EXPECT_EQ(fov[2], "65.00");
+}
+
 TEST_F(CameraScriptTest, AWheelTurnThatIsNotANumberIsRefused) {
     Run run = Start("frames 1\nload Range\nscroll lots\nquit\n");
     EXPECT_EQ(run.exitCode, 2);
