@@ -37,6 +37,7 @@ public:
     float bulk = 1;       // width of the shoulders, hips and limbs
     float hunch = 10;     // degrees the torso leans forward at rest
     float strideLength = 1.3f;  // metres travelled per step cycle
+    float reachPitch = 75;      // degrees the arms reach forward on the move (a living walker: little)
     float crawlStride = 0.7f;   // metres a crawler pulls itself per cycle of both arms
     float standUpSeconds = 0.9f;  // from lying to standing, and back
     std::string skinTexture = "Textures/Skin_Zombie";

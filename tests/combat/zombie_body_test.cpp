@@ -148,7 +148,7 @@ TEST_F(ZombieBodyTest, ACrawlerLiesLowUntilItsCryThenGetsUp) {
     EXPECT_FLOAT_EQ(ai->anim.isCrawling, 1);
     EXPECT_LT(head->Position().y, 0.6f) << "lying on the ground";
     RaycastHit hit;
-    const Vec3 eye{1.5f, 1.6f, 3};
+    const Vec3 eye{1.5f, 1.6f, 9};  // ahead of it, where a player sees the head
     ASSERT_TRUE(Physics::Raycast(eye, glm::normalize(head->Position() - eye), hit, 10));
     EXPECT_EQ(hit.gameObject, &head->GetGameObject()) << "hit " << hit.gameObject->Name() << " where the head is drawn";
 
