@@ -54,6 +54,15 @@ std::vector<RaycastHit>& SightHits() {
     return hits;
 }
 
+// Beyond this the player cannot tell how neatly a zombie steers round the others.
+constexpr float kCarefulSteeringRange = 30;
+
+void SteerFor(NavMeshAgent* agent, float distanceToPlayer) {
+    if (!agent) return;
+    agent->ObstacleAvoidance =
+        distanceToPlayer > kCarefulSteeringRange ? NavMeshAgent::Steering::Low : NavMeshAgent::Steering::High;
+}
+
 }  // namespace
 
 void AI::Fields(FieldVisitor& v) {
@@ -404,6 +413,7 @@ void AI::CanSeeTarget() {
     if ((factionNum != 1 || playerAttacked) && capsule) {
         const Vec3 chest = body->GetTransform().Position() + body->GetTransform().Up() * (capsule->Height * 0.25f);
         const float distance = glm::length(chest - EyePosition());
+        SteerFor(_agent, distance);
         if (HearsPlayer(distance)) return;
         if (huntPlayer) TargetPlayer();
         FollowLean(distance);

@@ -65,6 +65,11 @@ struct LyingHold {
 constexpr LyingHold kLyingBite{68, -60, 165, 14, 0.15f};
 constexpr LyingHold kLyingCry{62, -70, 105, 22, -0.15f};
 constexpr LyingHold kLyingFlinch{86, -10, 135, 32, -0.3f};
+// A zombie further than this from the player and outside the player's view
+// (wider than a screen) is posed only every few frames.
+constexpr float kDetailRange = 30;
+constexpr float kViewCosine = 0.34f;  // 70 degrees either side of the player's facing
+constexpr int kSeldomPoseFrames = 4;
 
 // Generated textures shared between zombies of one look: a handful of
 // variants per recipe keeps a horde from holding a texture per zombie. They
@@ -188,7 +193,10 @@ void ZombieBody::LateUpdate() {
         }
         return;
     }
-    const float dt = Time::DeltaTime();
+    _unposedTime += Time::DeltaTime();
+    if (!PoseDue()) return;
+    const float dt = _unposedTime;  // the frames it skipped included
+    _unposedTime = 0;
     const NavMeshAgent* agent = _ai->Agent();
     Vec3 velocity = agent && agent->Enabled() ? agent->Velocity() : Vec3(0);
     const float speed = glm::length(Vec3(velocity.x, 0, velocity.z));
@@ -197,6 +205,22 @@ void ZombieBody::LateUpdate() {
     _phase += speed / std::max(0.1f, Stride()) * glm::two_pi<float>() * dt;
     Blend(WantedPose(speed), dt);
     Apply(_pose);
+}
+
+bool ZombieBody::PoseDue() {
+    if (++_framesUnposed < kSeldomPoseFrames && FarAndUnseen()) return false;
+    _framesUnposed = 0;
+    return true;
+}
+
+bool ZombieBody::FarAndUnseen() const {
+    const GameObject* player = _ai->PlayerBody();
+    if (!player) return false;
+    const Transform& view = player->GetTransform();
+    const Vec3 away = _ai->GetTransform().Position() - view.Position();
+    const float distance = glm::length(away);
+    if (distance < kDetailRange) return false;
+    return glm::dot(away / distance, view.Forward()) < kViewCosine;
 }
 
 // The crawl eases in and out, so getting up is seen, not a jump.

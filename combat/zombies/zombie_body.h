@@ -3,13 +3,16 @@
 // child of its root). When the model is chosen it builds the body from
 // primitives as children of the root (head, torso, upper and lower arms and
 // legs), each a collider tagged "Flesh" on the NPC layer with its own
-// kinematic body and LocationDamage, skinned and clothed from the texture
-// recipes in a per-zombie variant. Every frame it poses the parts from AI's
-// animation flags and the agent's speed: upright, or on the ground pulling
-// itself along while AI's "isCrawling" is above 0, getting up over
-// standUpSeconds when it drops to 0. Once the zombie is a ragdoll it joins
-// the parts with the engine's joints and lets physics have them; a head shot
-// that killed it leaves a stump where the head was.
+// kinematic body and LocationDamage (the bodies of the living zombie are
+// one compound in the physics world: a KinematicCompound on the root),
+// skinned and clothed from the texture recipes in a per-zombie variant.
+// Every frame it poses the parts from AI's animation flags and the agent's
+// speed (a zombie far off and out of the player's view every few frames):
+// upright, or on the ground pulling itself along while AI's "isCrawling" is
+// above 0, getting up over standUpSeconds when it drops to 0. Once the
+// zombie is a ragdoll it joins the parts with the engine's joints and lets
+// physics have them; a head shot that killed it leaves a stump where the
+// head was.
 
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
@@ -82,6 +85,9 @@ private:
     void ShowFatalHeadShot();
     void Place(PartType type, const Engine::Vec3& pivot, const Engine::Quat& rotation, float length);
     void MakeJoints();
+    // Whether this frame poses the body: always near the player or in view.
+    bool PoseDue();
+    bool FarAndUnseen() const;
 
     AI* _ai = nullptr;
     CharacterDamage* _damage = nullptr;
@@ -90,5 +96,7 @@ private:
     float _phase = 0;
     float _clock = 0;
     float _crawl = 0;  // 0 standing, 1 lying on the ground
+    float _unposedTime = 0;  // seconds since the body was last posed
+    int _framesUnposed = 0;
     bool _jointed = false;
 };

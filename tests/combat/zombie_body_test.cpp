@@ -89,6 +89,32 @@ TEST_F(ZombieBodyTest, TheLegsSwingWhileTheZombieRuns) {
     EXPECT_GT(high - low, 0.2f) << "the stride swings the foot back and forth";
 }
 
+// Far from the player a zombie costs less: out of view it is posed every
+// fourth frame (in view every frame), and it steers with the crowd's cheaper
+// avoidance; near the player it steers with the careful one.
+TEST_F(ZombieBodyTest, FarZombiesArePosedLessOftenOutOfViewAndSteerMoreCheaply) {
+    player->GetTransform().SetPosition({-19, 0, -19});  // facing along +z
+    GameObject* aside = FromTemplate("Zombies/enemy1", {19, 0, -19});
+    GameObject* ahead = FromTemplate("Zombies/enemy2", {-19, 0, 15});
+    GameObject* near = FromTemplate("Zombies/enemy1", {-17, 0, -12});
+    ASSERT_TRUE(aside && ahead && near);
+    Run(2);  // past their first look
+    auto posedFrames = [&](GameObject* zombie) {
+        const Transform* head = zombie->GetTransform().Find("Head");
+        int posed = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            const Vec3 before = head->LocalPosition();
+            Run(kFrame);
+            posed += head->LocalPosition() != before;
+        }
+        return posed;
+    };
+    EXPECT_EQ(posedFrames(aside), 3);
+    EXPECT_EQ(posedFrames(ahead), 12);
+    EXPECT_EQ(aside->GetComponent<NavMeshAgent>()->ObstacleAvoidance, NavMeshAgent::Steering::Low);
+    EXPECT_EQ(near->GetComponent<NavMeshAgent>()->ObstacleAvoidance, NavMeshAgent::Steering::High);
+}
+
 TEST_F(ZombieBodyTest, ADeadZombieFallsAsAJointedRagdollAndRestsOnTheGround) {
     GameObject* zombie = FromTemplate("Zombies/enemy2", {0, 0, 3});
     ASSERT_NE(zombie, nullptr);

@@ -49,7 +49,16 @@ TEST_F(PhysicsCompound, KinematicPartsShareOneObjectAndHitsNameThePartStruck) {
         EXPECT_EQ(hit.rigidbody, part);
         EXPECT_EQ(hit.transform, &part->GetTransform());
         EXPECT_NEAR(hit.distance, 4.8f, 1e-3f);
+        RaycastHit swept;
+        ASSERT_TRUE(Physics::SphereCast({0, height, -5}, 0.1f, {0, 0, 1}, swept, 10)) << part->Name();
+        EXPECT_EQ(swept.rigidbody, part);
+        EXPECT_NEAR(swept.distance, 4.7f, 1e-2f);
     }
+    std::vector<RaycastHit> all;
+    Physics::SphereCastAll({0, 3, 0}, 0.1f, {0, -1, 0}, all, 5);
+    ASSERT_EQ(all.size(), 2u) << "down through both parts";
+    EXPECT_EQ(all[0].rigidbody, head);
+    EXPECT_EQ(all[1].rigidbody, chest);
 }
 
 TEST_F(PhysicsCompound, PartsAndRootMovedBetweenFramesAreWhereTheyWereMoved) {
