@@ -45,7 +45,8 @@ Gun* GunToCarry(GameManager& game) {
 }
 
 // The gun chosen on the gun screen is the player's first weapon, with its
-// name and its typed variables; without a game manager the template's gun stays.
+// name, its typed variables and its shape; without a game manager the
+// template's gun stays.
 void ArmWithSelectedGun(Engine::GameObject& player) {
     auto* game = GameManager::IsActive() ? GameManager::Instance() : nullptr;
     auto* gun = game ? GunToCarry(*game) : nullptr;
@@ -59,6 +60,7 @@ void ArmWithSelectedGun(Engine::GameObject& player) {
     };
     weapon->ApplyGunVariables(gun->Name(), stat("Damage"), stat("Accuracy"), stat("RateOfFire"), stat("Portability"),
                               stat("Bullets"));
+    weapon->SetGunShape(gun->Number());
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #pragma once
 // The guns' pictures, rendered at start from the kit's gun model: the
 // primitives under "Rifle Model" in the kit's player template (the hands
-// left out), each gun stretching, shortening or leaving out parts of it
-// (1 pistol, 2 shotgun, 3 submachine gun, 4 assault rifle, 5 sniper rifle).
-// A gun with a picture file keeps it.
+// left out), in the gun's own shape (platform/kit/kit_gun_shape.h: 1 pistol,
+// 2 shotgun, 3 submachine gun, 4 assault rifle, 5 sniper rifle), the shape
+// the player holds in the level. A gun with a picture file keeps it.
 
+#include "platform/kit/kit_gun_shape.h"
 #include "shell/gun_selection/flat_rasteriser.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ class GunPicture {
 public:
     static constexpr int kWidth = 256;
     static constexpr int kHeight = 112;
-    static constexpr int kGunCount = 5;
+    static constexpr int kGunCount = Kit::GunShapes::kCount;
 
     // The kit's model as the gun `number` shapes it; empty when the kit's
     // template is missing.

@@ -5,6 +5,9 @@
 #include "shell/gun_selection/flat_rasteriser.h"
 #include "shell/gun_selection/gun_picture.h"
 
+#include "platform/engine.h"
+#include "platform/kit/kit_gun_shape.h"
+#include "platform/kit/kit_weapon.h"
 #include "platform/ui/assets.h"
 #include "structure/characters/object_model/character.h"
 
@@ -14,6 +17,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -66,6 +70,43 @@ TEST_F(GunPictureTest, EachGunIsTheKitsModelInItsOwnShape) {
         pictures.insert(pixels);
     }
     EXPECT_EQ(pictures.size(), 5u) << "no two guns look alike";
+}
+
+// One table shapes both, so the gun on the gun screen is the gun in the hands.
+TEST_F(GunPictureTest, ThePictureShowsTheGunAsThePlayerHoldsIt) {
+    Engine::GameObject* original = Engine::LoadTemplate("Kit/Player");
+    ASSERT_NE(original, nullptr);
+    Engine::GameObject* body = Engine::Instantiate(*original, {0, 0, 0}, Engine::Quat(1, 0, 0, 0));
+    Kit::KitWeapon* rifle = nullptr;
+    for (Kit::KitWeapon* each : body->GetComponentsInChildren<Kit::KitWeapon>(true))
+        if (each->weaponNumber == 1) rifle = each;
+    ASSERT_TRUE(rifle && rifle->model);
+    const Engine::Vec3 corners[] = {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}, {-0.5f, 0.5f, -0.5f}};
+    for (int gun = 1; gun <= GunPicture::kGunCount; ++gun) {
+        SCOPED_TRACE(gun);
+        rifle->SetGunShape(gun);
+        std::vector<Engine::Mat4> held;
+        for (Engine::GameObject* part : rifle->model->Children()) {
+            const std::string& name = part->Name();
+            if (!part->ActiveSelf() || name.ends_with(" Hand") || name.ends_with(" Forearm")) continue;
+            const Engine::Transform& t = part->GetTransform();
+            held.push_back(Kit::GunShapes::LocalMatrix(t.LocalPosition(), t.LocalRotation(), t.LocalScale()));
+        }
+        const auto pictured = GunPicture::Model(gun);
+        ASSERT_EQ(held.size(), pictured.size());
+        // A tilted part stretched unevenly keeps its shear only in the picture: in
+        // the hands each corner stays within a tenth of its length.
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            const Engine::Mat4& m = pictured[i].Transform;
+            const float length = std::max({glm::length(Engine::Vec3(m[0])), glm::length(Engine::Vec3(m[1])),
+                                           glm::length(Engine::Vec3(m[2]))});
+            for (const Engine::Vec3& corner : corners)
+                EXPECT_LT(glm::distance(Engine::Vec3(held[i] * Engine::Vec4(corner, 1)),
+                                        Engine::Vec3(m * Engine::Vec4(corner, 1))),
+                          0.1f * length)
+                    << "part " << i;
+        }
+    }
 }
 
 TEST_F(GunPictureTest, GunsWithoutAPictureGetTheirRenderedOne) {
