@@ -3,8 +3,10 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 #include "platform/log.h"
-#include "presentation/ui/theme/theme_sprites.h"
+#include "shell/gun_selection/gun_picture.h"
+#include "shell/gun_selection/gun_to_carry.h"
 #include "shell/scene_flow/gun_hud.h"
+#include "structure/characters/object_model/character.h"
 #include "structure/game_manager/game_manager.h"
 
 ZS_REGISTER_COMPONENT(SelectedGunIcon);
@@ -15,9 +17,19 @@ void SelectedGunIcon::Awake() {
         Engine::Log::Warning("SelectedGunIcon on '{}' needs a GunHud on the same object", Name());
         return;
     }
-    hud->WeaponImages.clear();
-    for (int gun = 1; gun <= GunCount; ++gun) hud->WeaponImages.emplace_back(Keelwork::UI::Theme::GunIconSprite(gun));
     using Keelwork::GameStructure::GameManager;
-    const auto* selected = GameManager::IsActive() ? GameManager::Instance()->Characters().Selected() : nullptr;
-    hud->WeaponIndex = selected ? selected->Number() - 1 : 0;
+    GameManager* game = GameManager::IsActive() ? GameManager::Instance() : nullptr;
+    hud->WeaponImages.clear();
+    hud->WeaponIndex = 0;
+    if (!game || !game->IsInitialised()) {
+        // A scene opened without the game's guns shows the first one.
+        for (int gun = 1; gun <= GunPicture::kGunCount; ++gun) hud->WeaponImages.emplace_back(GunPicture::Sprite(gun));
+        return;
+    }
+    GunPicture::RegisterForGuns();
+    const auto* carried = GunToCarry(*game);
+    for (const auto& gun : game->Characters().Items()) {
+        if (gun.get() == carried) hud->WeaponIndex = static_cast<int>(hud->WeaponImages.size());
+        hud->WeaponImages.emplace_back(gun->Sprite());
+    }
 }

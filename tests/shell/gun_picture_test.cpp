@@ -8,7 +8,10 @@
 #include "platform/engine.h"
 #include "platform/kit/kit_gun_shape.h"
 #include "platform/kit/kit_weapon.h"
+#include "platform/ui.h"
 #include "platform/ui/assets.h"
+#include "shell/scene_flow/gun_hud.h"
+#include "shell/scene_flow/selected_gun_icon.h"
 #include "structure/characters/object_model/character.h"
 
 #include "../structure/item_fixture.h"
@@ -117,6 +120,38 @@ TEST_F(GunPictureTest, GunsWithoutAPictureGetTheirRenderedOne) {
     });
     GunPicture::RegisterForGuns();
     for (const auto& gun : manager->Characters().Items()) EXPECT_EQ(gun->Sprite(), GunPicture::Sprite(gun->Number()));
+}
+
+// The level HUD's weapon box shows the picture of the gun the level carries.
+TEST_F(GunPictureTest, TheLevelHudShowsThePictureOfTheGunInHand) {
+    Restart();
+    manager = MakeManager([](GameManager& m) {
+        m.CharacterSetupMode = Mode::Automatic;
+        m.NumberOfAutoCreatedCharacters = 5;
+    });
+    struct Case {
+        int selected;
+        std::vector<int> owned;
+        int shown;
+    } cases[] = {
+        {3, {1, 3}, 3},  // the chosen gun, owned
+        {3, {1, 2}, 2},  // locked: the last owned gun before it
+        {1, {1}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected);
+        for (const auto& gun : manager->Characters().Items())
+            gun->SetIsUnlocked(std::find(c.owned.begin(), c.owned.end(), gun->Number()) != c.owned.end());
+        manager->Characters().SetSelected(c.selected);
+        Engine::GameObject* icon = Engine::GameObject::Create("Icon");
+        icon->SetActive(false);
+        auto* image = icon->AddComponent<Engine::Image>();
+        icon->AddComponent<GunHud>();
+        icon->AddComponent<SelectedGunIcon>();
+        icon->SetActive(true);
+        Engine::World::Current().Step(0.02f);
+        EXPECT_EQ(image->Sprite.Shared(), GunPicture::Sprite(c.shown));
+    }
 }
 
 class GunPictureFileTest : public ItemFixture {};
