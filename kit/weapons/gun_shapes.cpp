@@ -32,11 +32,11 @@ constexpr GunPartChange kSniperRifle[] = {
     {"Stock", 1.25f, -0.04f}};
 
 const std::array<GunShape, GunShapes::kCount> kShapes{{
-    {1, "Pistol", kPistol, {-0.03f, 0.02f, 0.12f}},
-    {2, "Shotgun", kShotgun},
-    {3, "SubmachineGun", kSubmachineGun},
-    {4, "AssaultRifle", {}},  // the kit's rifle as it is
-    {5, "SniperRifle", kSniperRifle},
+    {1, "Pistol", kPistol, {-0.03f, 0.02f, 0.12f}, "Sounds/Gunshot_Pistol"},
+    {2, "Shotgun", kShotgun, {}, "Sounds/Gunshot_Shotgun"},
+    {3, "SubmachineGun", kSubmachineGun, {}, "Sounds/Gunshot_Submachine"},
+    {4, "AssaultRifle", {}, {}, "Sounds/Gunshot_Rifle"},  // the kit's rifle as it is
+    {5, "SniperRifle", kSniperRifle, {}, "Sounds/Gunshot_Sniper"},
 }};
 
 }  // namespace

@@ -253,6 +253,14 @@ void KitWeapon::WearGunShape() {
     _gunModel.Wear(*model, muzzleFlash.Get(), shape);
     _modelRest = model->GetTransform().LocalPosition();
     _shapeWorn = gunShape;
+    if (!_builtShotKept) {
+        _builtShotSound = shotSound;
+        _builtShotKept = true;
+    }
+    if (shape)
+        shotSound.SetPath(std::string(shape->shotSound));
+    else
+        shotSound = _builtShotSound;
 }
 
 ZS_REGISTER_COMPONENT(KitWeapon);

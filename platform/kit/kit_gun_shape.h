@@ -1,10 +1,10 @@
 #pragma once
 // The guns' shapes: how each of the game's guns, by its item number (1
 // pistol, 2 shotgun, 3 submachine gun, 4 assault rifle, 5 sniper rifle),
-// differs from the kit's rifle model ("Rifle Model" in the player template).
-// This one table makes both the gun held in first person (a KitWeapon's
-// gunShape, worn through KitGunModel) and the gun screen's pictures, so the
-// gun a player picks is the gun in their hands.
+// differs from the kit's rifle model ("Rifle Model" in the player template),
+// and the shot it fires with. This one table makes both the gun held in first
+// person (a KitWeapon's gunShape, worn through KitGunModel) and the gun
+// screen's pictures, so the gun a player picks is the gun in their hands.
 
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -42,6 +42,8 @@ struct GunShape {
     // Where the model sits in the player's hands, from where the rifle sits
     // (a pistol is held out further); pictures show the model alone.
     Offset hold;
+    // The clip its shots play.
+    std::string_view shotSound;
 
     // The change of part `part`, or nullptr when the part stays as built.
     const GunPartChange* ChangeOf(std::string_view part) const;

@@ -90,8 +90,9 @@ public:
     Engine::Ref<Engine::GameObject> muzzleFlash;
     // The gun model that slides back on a shot.
     Engine::Ref<Engine::GameObject> model;
-    // The game's gun whose shape the model wears (kit_gun_shape.h; 0: the
-    // model as built). Worn when set, at start and when the weapon is drawn.
+    // The game's gun whose shape the model wears and whose shot it plays
+    // (kit_gun_shape.h; 0: the model and shot as built). Worn when set, at
+    // start and when the weapon is drawn.
     int gunShape = 0;
 
     // ---- state ----
@@ -117,8 +118,8 @@ public:
                            float bullets);
     // Puts the weapon away or out; a drawn weapon cannot fire for its draw time.
     void SetDrawn(bool drawn);
-    // The model takes the shape of gun `number` (0: as built) and the muzzle
-    // flash moves to its muzzle.
+    // The model takes the shape of gun `number` (0: as built), the muzzle
+    // flash moves to its muzzle and the shots sound as that gun's.
     void SetGunShape(int number);
     // The shape the model wears, or nullptr when it is as built.
     const GunShape* WornGunShape() const { return GunShapes::Of(_shapeWorn); }
@@ -154,6 +155,8 @@ private:
     GunStats _stats;
     KitGunModel _gunModel;
     int _shapeWorn = 0;
+    Engine::AudioClipRef _builtShotSound;
+    bool _builtShotKept = false;
     ShotHit _lastHit;
     Engine::Vec3 _modelRest{0, 0, 0};
     float _bloom = 0;

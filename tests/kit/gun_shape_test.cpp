@@ -1,6 +1,6 @@
 // The gun in the player's hands takes the shape of the gun the game gives
-// it: its parts shown, hidden and resized, the flash at its muzzle, and the
-// shape kept across a change of weapon.
+// it: its parts shown, hidden and resized, the flash at its muzzle, its shot,
+// and the shape kept across a change of weapon.
 
 #include "platform/engine.h"
 #include "platform/kit/kit_gun_shape.h"
@@ -71,12 +71,15 @@ TEST_F(GunShapeTest, EachGunInHandHasItsOwnPartsAndItsFlashAtItsMuzzle) {
         const char* name;
         std::set<std::string> parts;
         float barrel;  // the barrel's length against the rifle's
+        const char* shot;
     } cases[] = {
-        {1, "Pistol", {"Receiver", "Barrel", "Grip", "Front Sight"}, 0.35f},
-        {2, "Shotgun", {"Receiver", "Barrel", "Handguard", "Stock", "Grip", "Sight", "Front Sight"}, 1.45f},
-        {3, "SubmachineGun", all, 0.6f},
-        {4, "AssaultRifle", all, 1},
-        {5, "SniperRifle", {"Receiver", "Barrel", "Handguard", "Stock", "Grip", "Magazine", "Sight"}, 1.9f},
+        {1, "Pistol", {"Receiver", "Barrel", "Grip", "Front Sight"}, 0.35f, "Sounds/Gunshot_Pistol"},
+        {2, "Shotgun", {"Receiver", "Barrel", "Handguard", "Stock", "Grip", "Sight", "Front Sight"}, 1.45f,
+         "Sounds/Gunshot_Shotgun"},
+        {3, "SubmachineGun", all, 0.6f, "Sounds/Gunshot_Submachine"},
+        {4, "AssaultRifle", all, 1, "Sounds/Gunshot_Rifle"},
+        {5, "SniperRifle", {"Receiver", "Barrel", "Handguard", "Stock", "Grip", "Magazine", "Sight"}, 1.9f,
+         "Sounds/Gunshot_Sniper"},
     };
     const float rifleBarrel = Part("Barrel")->GetTransform().LocalScale().y;
     for (const Case& c : cases) {
@@ -87,6 +90,8 @@ TEST_F(GunShapeTest, EachGunInHandHasItsOwnPartsAndItsFlashAtItsMuzzle) {
         EXPECT_EQ(GunParts(), c.parts);
         EXPECT_NEAR(Part("Barrel")->GetTransform().LocalScale().y, rifleBarrel * c.barrel, 1e-5f);
         EXPECT_NEAR(rifle->muzzleFlash->GetTransform().LocalPosition().z - MuzzleZ(), flashAhead, 1e-4f);
+        EXPECT_EQ(rifle->shotSound.Path(), c.shot);
+        EXPECT_TRUE(rifle->shotSound) << "the recipe loads";
     }
 }
 
@@ -96,6 +101,7 @@ TEST_F(GunShapeTest, TheModelAsBuiltComesBackAndAnUnknownShapeLeavesIt) {
         built.emplace_back(part->GetTransform().LocalPosition(), part->GetTransform().LocalScale());
     const Vec3 modelAt = rifle->model->GetTransform().LocalPosition();
     const Vec3 flashAt = rifle->muzzleFlash->GetTransform().LocalPosition();
+    const std::string shot = rifle->shotSound.Path();
 
     rifle->SetGunShape(1);  // the pistol is held further out
     EXPECT_NE(rifle->model->GetTransform().LocalPosition(), modelAt);
@@ -112,6 +118,7 @@ TEST_F(GunShapeTest, TheModelAsBuiltComesBackAndAnUnknownShapeLeavesIt) {
     }
     EXPECT_EQ(rifle->model->GetTransform().LocalPosition(), modelAt);
     EXPECT_EQ(rifle->muzzleFlash->GetTransform().LocalPosition(), flashAt);
+    EXPECT_EQ(rifle->shotSound.Path(), shot);
 }
 
 TEST_F(GunShapeTest, AShapeGivenWhileAnotherWeaponIsOutIsWornWhenTheGunIsDrawn) {
