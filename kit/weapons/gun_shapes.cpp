@@ -34,7 +34,7 @@ constexpr GunPartChange kSniperRifle[] = {
 const std::array<GunShape, GunShapes::kCount> kShapes{{
     {1, "Pistol", kPistol, {-0.03f, 0.02f, 0.12f}, "Sounds/Gunshot_Pistol"},
     {2, "Shotgun", kShotgun, {}, "Sounds/Gunshot_Shotgun"},
-    {3, "SubmachineGun", kSubmachineGun, {}, "Sounds/Gunshot_Submachine"},
+    {3, "SubmachineGun", kSubmachineGun, {-0.02f, 0.01f, 0.08f}, "Sounds/Gunshot_Submachine"},
     {4, "AssaultRifle", {}, {}, "Sounds/Gunshot_Rifle"},  // the kit's rifle as it is
     {5, "SniperRifle", kSniperRifle, {}, "Sounds/Gunshot_Sniper"},
 }};

@@ -69,10 +69,15 @@ std::shared_ptr<Engine::Sprite> GunPicture::Sprite(int number) {
     return sprite;
 }
 
+std::shared_ptr<Engine::Sprite> GunPicture::PictureOf(Keelwork::GameStructure::Characters::ObjectModel::Character& gun) {
+    if (!gun.Sprite()) gun.SetSprite(Sprite(gun.Number()));
+    return gun.Sprite();
+}
+
 void GunPicture::RegisterForGuns() {
     using Keelwork::GameStructure::GameManager;
     GameManager* manager = GameManager::Instance();
     if (!manager || !manager->IsInitialised()) return;
     for (const auto& gun : manager->Characters().Items())
-        if (gun && !gun->Sprite()) gun->SetSprite(Sprite(gun->Number()));
+        if (gun) PictureOf(*gun);
 }

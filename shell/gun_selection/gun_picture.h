@@ -14,6 +14,9 @@
 namespace Engine {
 class Sprite;
 }
+namespace Keelwork::GameStructure::Characters::ObjectModel {
+class Character;
+}
 
 class GunPicture {
 public:
@@ -24,8 +27,11 @@ public:
     // The kit's model as the gun `number` shapes it; empty when the kit's
     // template is missing.
     static std::vector<FlatRasteriser::Part> Model(int number);
-    // The side view of gun `number`, made once per run.
+    // The side view of gun `number` (0: the kit's model as built), made once per run.
     static std::shared_ptr<Engine::Sprite> Sprite(int number);
+    // The gun's sprite, after giving a gun without a picture of its own the
+    // rendered one.
+    static std::shared_ptr<Engine::Sprite> PictureOf(Keelwork::GameStructure::Characters::ObjectModel::Character& gun);
     // Gives each gun of the game manager without a picture of its own the
     // rendered one, so every image that shows the gun's sprite shows it.
     static void RegisterForGuns();

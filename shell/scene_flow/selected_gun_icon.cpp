@@ -11,25 +11,25 @@
 
 ZS_REGISTER_COMPONENT(SelectedGunIcon);
 
+namespace {
+
+// Only this gun's picture is made: a level need not wait for all of them.
+std::shared_ptr<Engine::Sprite> CarriedGunPicture() {
+    using Keelwork::GameStructure::GameManager;
+    GameManager* game = GameManager::IsActive() ? GameManager::Instance() : nullptr;
+    auto* gun = game && game->IsInitialised() ? GunToCarry(*game) : nullptr;
+    // Without one the kit's own gun stays in hand, as built.
+    return gun ? GunPicture::PictureOf(*gun) : GunPicture::Sprite(0);
+}
+
+}  // namespace
+
 void SelectedGunIcon::Awake() {
     auto* hud = GetComponent<GunHud>();
     if (!hud) {
         Engine::Log::Warning("SelectedGunIcon on '{}' needs a GunHud on the same object", Name());
         return;
     }
-    using Keelwork::GameStructure::GameManager;
-    GameManager* game = GameManager::IsActive() ? GameManager::Instance() : nullptr;
-    hud->WeaponImages.clear();
+    hud->WeaponImages = {CarriedGunPicture()};
     hud->WeaponIndex = 0;
-    if (!game || !game->IsInitialised()) {
-        // A scene opened without the game's guns shows the first one.
-        for (int gun = 1; gun <= GunPicture::kGunCount; ++gun) hud->WeaponImages.emplace_back(GunPicture::Sprite(gun));
-        return;
-    }
-    GunPicture::RegisterForGuns();
-    const auto* carried = GunToCarry(*game);
-    for (const auto& gun : game->Characters().Items()) {
-        if (gun.get() == carried) hud->WeaponIndex = static_cast<int>(hud->WeaponImages.size());
-        hud->WeaponImages.emplace_back(gun->Sprite());
-    }
 }
