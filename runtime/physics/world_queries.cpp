@@ -360,7 +360,9 @@ std::optional<RaycastHit> First(const std::optional<Found>& found, float length)
 bool QueryFilter::Accepts(const PhysicsObject& object) const {
     if (object.Parts().empty()) return false;
     if (object.IsTrigger() && triggers == QueryTriggers::Ignore) return false;
-    return (mask & Layers::MaskOf(object.Layer())) != 0;
+    if ((mask & Layers::MaskOf(object.Layer())) == 0) return false;
+    // An object's parts share its place in the hierarchy (a compound's are below its owner).
+    return !passThrough || !object.Parts().front()->GetTransform().IsChildOf(*passThrough);
 }
 
 namespace WorldQueries {
