@@ -1,7 +1,7 @@
-// The arena through the simulator: head shots pay, body shots do not,
-// spawned zombies hunt the player, a zombie's debug markers show when
-// asked for, and the survivor follows the player when used and stays when
-// used again.
+// The arena through the simulator: head shots pay, body shots do not (a
+// crawler's low head included), spawned zombies hunt the player, a zombie's
+// debug markers show when asked for, and the survivor follows the player
+// when used and stays when used again.
 
 #include "tests/sim/script_start_fixture.h"
 
@@ -55,13 +55,24 @@ TEST_F(ArenaScriptTest, AHeadShotKillPaysOnceAndABodyShotKillNothing) {
     }
 }
 
+// The arena's crawler lies 13 m ahead, facing the player, too far to see
+// it: a shot at the head it shows is a head shot.
+TEST_F(ArenaScriptTest, ACrawlersHeadIsShotWhereItIsDrawnOnTheGround) {
+    Run run = InArena("spawn-zombie -4 0 -3 crawler\nnpcs\naim Crawler1/Head\nfire\nhit\nframes 2\nnpcs\nitem Level 1\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* line : {"npc Crawler1 crawling 1", "npc Zombie5 crawling 1", "npc Zombie1 crawling 0",
+                             "npc Crawler1 alive 0", "Level 1 int HeadShots 1"})
+        EXPECT_TRUE(HasLine(run, line)) << line << "\n" << run.out;
+    EXPECT_NE(run.out.find("hit Crawler1/Head "), std::string::npos) << run.out;
+}
+
 TEST_F(ArenaScriptTest, ASpawnedZombieHuntsAndBitesThePlayer) {
     Run run = InArena("spawn-zombie 0 0 -2 enemy2\nseconds 8\nnpcs\nplayer\nspawn-zombie 0 0 0 enemy3\n");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(HasLine(run, "spawned Zombie5")) << run.out;
     EXPECT_TRUE(HasLine(run, "npc Zombie5 target Player")) << run.out;
     EXPECT_EQ(run.out.find("player health 100.0"), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("MODEL must be enemy1 or enemy2"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("MODEL must be enemy1, enemy2 or crawler"), std::string::npos) << run.err;
 }
 
 TEST_F(ArenaScriptTest, AZombiesDebugMarkersAreDrawnOnceAskedFor) {
@@ -82,15 +93,16 @@ TEST_F(ArenaScriptTest, TheSurvivorFollowsThePlayerWhenUsedAndStaysWhenUsedAgain
     // ready, at the head and then the body, for the ones that run.
     std::string clear;
     for (int round = 0; round < 8; ++round)
-        for (int zombie = 1; zombie <= 4; ++zombie)
-            clear += "frames 12\naim Zombie" + std::to_string(zombie) + (round % 2 ? "/Torso" : "/Head") + "\nfire\n";
+        for (const char* zombie : {"Zombie1", "Zombie2", "Zombie3", "Zombie4", "Crawler1"})
+            clear += std::string("frames 12\naim ") + zombie + (round % 2 ? "/Torso" : "/Head") + "\nfire\n";
     const std::string use = "aim Survivor/Torso\nkey f\nframes 30\nnpcs\n";  // the kit's use key
     Run run = Start("frames 5\nload Arena\nframes 5\n" + clear + "frames 30\nnpcs\naim Survivor/Torso\nmove 1 0 0.45\n" + use +
                     "look 180 0\nmove 1 0 2\nseconds 4\nnpcs\nplayer\n"  // walks away: it follows
                     "look 0 0\nmove 1 0 0.5\n" + use +                     // back to it: it stays
                     "look 90 0\nmove 1 0 2\nseconds 3\nnpcs\nplayer\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    for (int zombie = 1; zombie <= 4; ++zombie) EXPECT_TRUE(HasLine(run, "npc Zombie" + std::to_string(zombie) + " alive 0"));
+    for (const char* zombie : {"Zombie1", "Zombie2", "Zombie3", "Zombie4", "Crawler1"})
+        EXPECT_TRUE(HasLine(run, std::string("npc ") + zombie + " alive 0")) << zombie;
     EXPECT_EQ(Values(run, "npc Survivor following"), (std::vector<std::string>{"0", "1", "1", "0", "0"})) << run.out;
     const std::vector<glm::vec3> survivor = Positions(run, "npc Survivor"), player = Positions(run, "player");
     ASSERT_EQ(survivor.size(), 5u);
