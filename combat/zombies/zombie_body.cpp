@@ -52,11 +52,6 @@ constexpr PartPlan kParts[ZombieBody::PartCount] = {
 };
 constexpr float kHipHeight = 0.93f;
 constexpr float kPoseRate = 8;  // how fast a pose blends into the next, per second
-// A zombie further than this from the player and outside the player's view
-// (wider than a screen) is posed only every few frames.
-constexpr float kDetailRange = 30;
-constexpr float kViewCosine = 0.34f;  // 70 degrees either side of the player's facing
-constexpr int kSeldomPoseFrames = 4;
 constexpr float kCrawlDrop = 0.75f;  // metres the pelvis sinks to lie on the ground (at 1.8 m)
 constexpr float kKneel = 45;         // degrees the knees bend halfway up
 constexpr Color kWoundColor{0.42f, 0.04f, 0.04f, 1};
@@ -70,6 +65,11 @@ struct LyingHold {
 constexpr LyingHold kLyingBite{68, -60, 165, 14, 0.15f};
 constexpr LyingHold kLyingCry{62, -70, 105, 22, -0.15f};
 constexpr LyingHold kLyingFlinch{86, -10, 135, 32, -0.3f};
+// A zombie further than this from the player and outside the player's view
+// (wider than a screen) is posed only every few frames.
+constexpr float kDetailRange = 30;
+constexpr float kViewCosine = 0.34f;  // 70 degrees either side of the player's facing
+constexpr int kSeldomPoseFrames = 4;
 
 // Generated textures shared between zombies of one look: a handful of
 // variants per recipe keeps a horde from holding a texture per zombie. They

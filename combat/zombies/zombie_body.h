@@ -6,13 +6,13 @@
 // kinematic body and LocationDamage (the bodies of the living zombie are
 // one compound in the physics world: a KinematicCompound on the root),
 // skinned and clothed from the texture recipes in a per-zombie variant.
-// Every frame (a zombie far off and out of the player's view every few
-// frames) it poses the parts from AI's animation flags and the agent's
-// speed: upright, or on the ground pulling itself along while AI's
-// "isCrawling" is above 0, getting up over standUpSeconds when it drops to 0.
-// Once the zombie is a ragdoll it joins the parts with the engine's joints
-// and lets physics have them; a head shot that killed it leaves a stump
-// where the head was.
+// Every frame it poses the parts from AI's animation flags and the agent's
+// speed (a zombie far off and out of the player's view every few frames):
+// upright, or on the ground pulling itself along while AI's "isCrawling" is
+// above 0, getting up over standUpSeconds when it drops to 0. Once the
+// zombie is a ragdoll it joins the parts with the engine's joints and lets
+// physics have them; a head shot that killed it leaves a stump where the
+// head was.
 
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
@@ -95,8 +95,8 @@ private:
     Pose _pose;
     float _phase = 0;
     float _clock = 0;
+    float _crawl = 0;  // 0 standing, 1 lying on the ground
     float _unposedTime = 0;  // seconds since the body was last posed
     int _framesUnposed = 0;
-    float _crawl = 0;  // 0 standing, 1 lying on the ground
     bool _jointed = false;
 };

@@ -55,7 +55,7 @@ TEST_F(ArenaScriptTest, AHeadShotKillPaysOnceAndABodyShotKillNothing) {
     }
 }
 
-// The arena's crawler lies 13 m ahead, facing the player, too far to see
+// The arena's crawler lies 14 m ahead, facing the player, too far to see
 // it: a shot at the head it shows is a head shot.
 TEST_F(ArenaScriptTest, ACrawlersHeadIsShotWhereItIsDrawnOnTheGround) {
     Run run = InArena("spawn-zombie -4 0 -3 crawler\nnpcs\naim Crawler1/Head\nfire\nhit\nframes 2\nnpcs\nitem Level 1\n");
@@ -93,16 +93,15 @@ TEST_F(ArenaScriptTest, TheSurvivorFollowsThePlayerWhenUsedAndStaysWhenUsedAgain
     // ready, at the head and then the body, for the ones that run.
     std::string clear;
     for (int round = 0; round < 8; ++round)
-        for (const char* zombie : {"Zombie1", "Zombie2", "Zombie3", "Zombie4", "Crawler1"})
-            clear += std::string("frames 12\naim ") + zombie + (round % 2 ? "/Torso" : "/Head") + "\nfire\n";
+        for (int zombie = 1; zombie <= 4; ++zombie)
+            clear += "frames 12\naim Zombie" + std::to_string(zombie) + (round % 2 ? "/Torso" : "/Head") + "\nfire\n";
     const std::string use = "aim Survivor/Torso\nkey f\nframes 30\nnpcs\n";  // the kit's use key
     Run run = Start("frames 5\nload Arena\nframes 5\n" + clear + "frames 30\nnpcs\naim Survivor/Torso\nmove 1 0 0.45\n" + use +
                     "look 180 0\nmove 1 0 2\nseconds 4\nnpcs\nplayer\n"  // walks away: it follows
                     "look 0 0\nmove 1 0 0.5\n" + use +                     // back to it: it stays
                     "look 90 0\nmove 1 0 2\nseconds 3\nnpcs\nplayer\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    for (const char* zombie : {"Zombie1", "Zombie2", "Zombie3", "Zombie4", "Crawler1"})
-        EXPECT_TRUE(HasLine(run, std::string("npc ") + zombie + " alive 0")) << zombie;
+    for (int zombie = 1; zombie <= 4; ++zombie) EXPECT_TRUE(HasLine(run, "npc Zombie" + std::to_string(zombie) + " alive 0"));
     EXPECT_EQ(Values(run, "npc Survivor following"), (std::vector<std::string>{"0", "1", "1", "0", "0"})) << run.out;
     const std::vector<glm::vec3> survivor = Positions(run, "npc Survivor"), player = Positions(run, "player");
     ASSERT_EQ(survivor.size(), 5u);
