@@ -33,7 +33,7 @@ void GameFont::DrawLine(ImDrawList& list, std::string_view line, float left, flo
             float scale = size / static_cast<float>(glyph.size);
             ImVec2 low{pen + glyph.left * scale, baseline - glyph.top * scale};
             ImVec2 high{low.x + glyph.width * scale, low.y + glyph.height * scale};
-            list.AddImage(_atlas->Texture(), low, high, glyph.uvMin, glyph.uvMax, color);
+            list.AddImage(glyph.texture, low, high, glyph.uvMin, glyph.uvMax, color);
         }
         pen += Engine::TextMetrics::GlyphWidth(code, size);  // as the layout measures it
     }
