@@ -70,6 +70,13 @@ long FramesFor(const ScriptContext& context, float seconds) {
     return SecondsToFrames(seconds, context.simulator.Dt()).value_or(1);
 }
 
+// The gun shape the weapon's model wears, else the model as built, by its name.
+std::string ModelInHand(const KitWeapon* weapon) {
+    if (!weapon) return "none";
+    if (const Kit::GunShape* shape = weapon->WornGunShape()) return std::string(shape->name);
+    return weapon->model ? weapon->model->Name() : "none";
+}
+
 CommandResult Player(ScriptContext& context, const ScriptLine&) {
     Parts parts = FindParts();
     if (!parts.player) return NoPlayer();
@@ -83,6 +90,7 @@ CommandResult Player(ScriptContext& context, const ScriptLine&) {
     line("pitch", fmt::format("{:.2f}", parts.look ? parts.look->pitch : 0.0f));
     line("health", fmt::format("{:.1f}", parts.player->hitPoints));
     line("weapon", parts.weapon ? parts.weapon->gunName : "none");
+    line("model", ModelInHand(parts.weapon));
     line("clip", std::to_string(parts.weapon ? parts.weapon->bulletsLeft : 0));
     line("ammunition", std::to_string(parts.weapon ? parts.weapon->ammo : 0));
     line("reloading", flag(parts.weapon && parts.weapon->reloading));
