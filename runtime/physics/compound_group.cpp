@@ -23,32 +23,43 @@ Pose CompoundGroup::OwnerPose() const { return PoseOf(_owner.GetTransform()); }
 
 // Walked up the local poses, which is cheaper than two world poses; an
 // object no longer below the owner is placed from its world pose.
-Pose CompoundGroup::RelativePose(const Transform& transform, const Vec3& ownerScale) const {
+CompoundGroup::Placement CompoundGroup::RelativePose(const Transform& transform, const Vec3& ownerScale) const {
     Vec3 position = transform.LocalPosition();
     Quat rotation = transform.LocalRotation();
+    Vec3 scaleBelow = transform.LocalScale();
     const Transform* owner = &_owner.GetTransform();
     const Transform* above = transform.Parent();
     for (; above && above != owner; above = above->Parent()) {
         position = above->LocalPosition() + above->LocalRotation() * (above->LocalScale() * position);
         rotation = above->LocalRotation() * rotation;
+        scaleBelow = above->LocalScale() * scaleBelow;
     }
-    if (above) return {ownerScale * position, rotation};
-    return ToPose(ToBt(_pose).inverse() * ToBt(PoseOf(transform)));
+    if (above) return {{ownerScale * position, rotation}, scaleBelow};
+    return {ToPose(ToBt(_pose).inverse() * ToBt(PoseOf(transform))), transform.LossyScale()};
 }
 
-void CompoundGroup::Join(ObjectPhysics& member, Rigidbody& body, const std::vector<Collider*>& solid, const Vec3& scale) {
+CompoundGroup::Settings CompoundGroup::SettingsOf(const Collider& collider, const Vec3& scaleBelow) {
+    return {collider.GetGameObject().Layer(), scaleBelow, collider.IsTrigger, collider.Shape()};
+}
+
+std::size_t CompoundGroup::Join(ObjectPhysics& member, Rigidbody& body, const std::vector<Collider*>& solid,
+                                const Vec3& scale) {
     _pose = OwnerPose();
-    const Vec3 ownerScale = _owner.GetTransform().LossyScale();
+    _ownerScale = _owner.GetTransform().LossyScale();
+    std::size_t joined = 0;
     for (Collider* collider : solid) {
         BuiltShape built = BuildShape(collider->Shape(), scale);
         if (!built.shape) continue;
         const Transform& transform = collider->GetTransform();
-        Child child{&member, &transform, btTransform(btQuaternion::getIdentity(), built.offset),
-                    RelativePose(transform, ownerScale)};
+        const Placement placement = RelativePose(transform, _ownerScale);
+        Child child{&member, collider, &transform, btTransform(btQuaternion::getIdentity(), built.offset),
+                    placement.pose, SettingsOf(*collider, placement.scaleBelow)};
         _object->AddChild(*collider, body, std::move(built), Local(child));
-        _children.push_back(child);
+        _children.push_back(std::move(child));
+        ++joined;
     }
     _object->SetPose(_pose);
+    return joined;
 }
 
 // Children go from the back, so the one Bullet moves into a freed index is
@@ -68,17 +79,19 @@ void CompoundGroup::Leave(const ObjectPhysics& member) {
 
 // Children that moved in the owner's space are placed anew; the compound's
 // bounds are worked out once, when it or any child moved.
-void CompoundGroup::Follow(float dt) {
+void CompoundGroup::Follow(float dt, std::vector<const ObjectPhysics*>& stale) {
     const Pose owner = OwnerPose();
     bool moved = owner != _pose;
     _pose = owner;
     if (!_children.empty()) {
         const Vec3 ownerScale = _owner.GetTransform().LossyScale();
+        const bool rescaled = ownerScale != _ownerScale;
         for (std::size_t i = 0; i < _children.size(); ++i) {
             Child& child = _children[i];
-            const Pose now = RelativePose(*child.transform, ownerScale);
-            if (now == child.pose) continue;
-            child.pose = now;
+            const Placement now = RelativePose(*child.transform, ownerScale);
+            if (rescaled || SettingsOf(*child.collider, now.scaleBelow) != child.settings) stale.push_back(child.member);
+            if (now.pose == child.pose) continue;
+            child.pose = now.pose;
             _object->SetChildTransform(static_cast<int>(i), Local(child));
             moved = true;
         }

@@ -47,6 +47,7 @@ void ObjectPhysics::Release() {
     if (_rigidbody) PhysicsAccess::SetObject(*_rigidbody, nullptr);
     if (_group) _group->Leave(*this);
     _group = nullptr;
+    _followedByGroup = false;
     _body.reset();
     _standalone.clear();
 }
@@ -61,12 +62,13 @@ void ObjectPhysics::Rebuild(Rigidbody* bodyAbove, CompoundGroup* group) {
     setup.scale = _object.GetTransform().LossyScale();
     setup.pose = CurrentPose();
 
+    std::size_t joined = 0;
     if (_rigidbody) {
         std::vector<Collider*> solid;
         std::copy_if(_colliders.begin(), _colliders.end(), std::back_inserter(solid),
                      [&](Collider* c) { return InBody(*c); });
         if (group) {
-            group->Join(*this, *_rigidbody, solid, setup.scale);
+            joined = group->Join(*this, *_rigidbody, solid, setup.scale);
             _group = group;
         } else {
             _body = PhysicsObject::ForBody(_world, *_rigidbody, solid, setup);
@@ -79,6 +81,7 @@ void ObjectPhysics::Rebuild(Rigidbody* bodyAbove, CompoundGroup* group) {
         if (InBody(*collider)) continue;
         if (auto object = PhysicsObject::ForCollider(_world, *collider, setup)) _standalone.push_back(std::move(object));
     }
+    _followedByGroup = _group && _standalone.empty() && joined == _colliders.size();
     _builtLayer = setup.layer;
     _builtScale = setup.scale;
     _pose = _poseAtStep = setup.pose;

@@ -43,6 +43,9 @@ public:
     // body; with a `group` the body's solid colliders join its compound.
     void Rebuild(Rigidbody* bodyAbove, CompoundGroup* group);
     CompoundGroup* Group() const { return _group; }
+    // Every collider is a child of the group and nothing else is its own:
+    // the group's sync checks and places it, so this record needs none.
+    bool FollowedByGroup() const { return _followedByGroup; }
     // Whether colliders' settings, the layer or the scale changed since the last build.
     bool OutOfDate() const;
     // Moves the objects to the transform; during a step (`dt` > 0) a
@@ -85,6 +88,7 @@ private:
     Rigidbody* _bodyAbove = nullptr;
     std::unique_ptr<PhysicsObject> _body;
     CompoundGroup* _group = nullptr;  // holding the body's colliders instead of _body
+    bool _followedByGroup = false;
     std::vector<std::unique_ptr<PhysicsObject>> _standalone;
     std::vector<Built> _built;
     int _builtLayer = 0;

@@ -30,18 +30,21 @@ ObjectPhysics* PhysicsSystem::FindRecord(const GameObject& object) const {
 
 ObjectPhysics& PhysicsSystem::RecordFor(GameObject& object) {
     if (ObjectPhysics* existing = FindRecord(object)) return *existing;
-    _records.push_back(std::make_unique<ObjectPhysics>(object, _bullet->Dynamics(), ++_lastOrder));
-    _byObject[&object] = _records.back().get();
-    return *_records.back();
+    _records.push_back({std::make_unique<ObjectPhysics>(object, _bullet->Dynamics(), ++_lastOrder)});
+    _byObject[&object] = _records.back().record.get();
+    return *_records.back().record;
 }
 
 void PhysicsSystem::DropIfEmpty(ObjectPhysics& record) {
     if (!record.Empty()) return;
     _byObject.erase(&record.Object());
-    // Records stay in their order, so the one to drop is found by halving.
-    auto found = std::lower_bound(_records.begin(), _records.end(), record.Order(),
-                                  [](const auto& r, std::uint64_t order) { return r->Order() < order; });
-    _records.erase(found);
+    _records.erase(_records.begin() + (&EntryOf(record) - _records.data()));
+}
+
+// Records stay in their order, so one is found by halving.
+PhysicsSystem::Entry& PhysicsSystem::EntryOf(const ObjectPhysics& record) {
+    return *std::lower_bound(_records.begin(), _records.end(), record.Order(),
+                             [](const Entry& e, std::uint64_t order) { return e.record->Order() < order; });
 }
 
 Rigidbody* PhysicsSystem::BodyAbove(const GameObject& object) const {
@@ -61,7 +64,20 @@ CompoundGroup* PhysicsSystem::GroupFor(const ObjectPhysics& record) const {
     return nullptr;
 }
 
-void PhysicsSystem::RebuildRecord(ObjectPhysics& record) { record.Rebuild(BodyAbove(record.Object()), GroupFor(record)); }
+void PhysicsSystem::RebuildRecord(ObjectPhysics& record) {
+    record.Rebuild(BodyAbove(record.Object()), GroupFor(record));
+    EntryOf(record).followedByGroup = record.FollowedByGroup();
+}
+
+// In the records' order, each once, as the records' own loop would have.
+void PhysicsSystem::RebuildStale() {
+    if (_stale.empty()) return;
+    std::sort(_stale.begin(), _stale.end(), [](const ObjectPhysics* a, const ObjectPhysics* b) { return a->Order() < b->Order(); });
+    _stale.erase(std::unique(_stale.begin(), _stale.end()), _stale.end());
+    for (const ObjectPhysics* stale : _stale)
+        if (ObjectPhysics* record = FindRecord(stale->Object())) RebuildRecord(*record);
+    _stale.clear();
+}
 
 // Colliders below a body that came or went change what they are attached to;
 // they are rebuilt in the records' order, so a run repeats exactly.
@@ -145,14 +161,16 @@ void PhysicsSystem::Detach(KinematicCompound& compound) {
 }
 
 void PhysicsSystem::Sync(float dt) {
-    for (auto& record : _records) {
-        if (record->OutOfDate()) {
-            RebuildRecord(*record);
+    for (auto& entry : _records) {
+        if (entry.followedByGroup) continue;
+        if (entry.record->OutOfDate()) {
+            RebuildRecord(*entry.record);
         } else {
-            record->FollowTransform(dt);
+            entry.record->FollowTransform(dt);
         }
     }
-    for (auto& group : _groups) group->Follow(dt);
+    for (auto& group : _groups) group->Follow(dt, _stale);
+    RebuildStale();
 }
 
 void PhysicsSystem::Refresh(GameObject& object) {
@@ -186,7 +204,7 @@ void PhysicsSystem::IgnoreCollision(const Collider& a, const Collider& b, bool i
 void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (_filter.LayersIgnored(a, b) == ignore) return;
     _filter.IgnoreLayers(a, b, ignore);
-    for (auto& record : _records) RefreshPairs(*record);
+    for (auto& entry : _records) RefreshPairs(*entry.record);
 }
 
 int PhysicsSystem::NativeObjectCount() { return Dynamics().getNumCollisionObjects(); }
@@ -198,7 +216,8 @@ void PhysicsSystem::SyncForStep(float dt) {
         Sync(dt);
         return;
     }
-    for (auto& record : _records) record->MoveKinematicBody(dt);
+    for (auto& entry : _records)
+        if (!entry.followedByGroup) entry.record->MoveKinematicBody(dt);
     for (auto& group : _groups) group->MoveKinematicBody(dt);
 }
 
@@ -210,7 +229,8 @@ void PhysicsSystem::BeginFrame() {
 
 void PhysicsSystem::FixedStep(float dt) {
     SyncForStep(dt);
-    for (auto& record : _records) record->RecordVelocities();
+    for (auto& entry : _records)
+        if (!entry.followedByGroup) entry.record->RecordVelocities();
     for (auto& group : _groups) group->RecordVelocities();
     Dynamics().stepSimulation(dt, 0);
     WriteBackBodies();
@@ -219,11 +239,11 @@ void PhysicsSystem::FixedStep(float dt) {
 
 void PhysicsSystem::WriteBackBodies() {
     _moved.clear();
-    for (auto& record : _records) {
-        if (!record->HasAwakeDynamicBody()) continue;
+    for (auto& entry : _records) {
+        if (entry.followedByGroup || !entry.record->HasAwakeDynamicBody()) continue;
         int depth = 0;
-        for (const GameObject* above = record->Object().Parent(); above; above = above->Parent()) ++depth;
-        _moved.push_back({depth, _moved.size(), record.get()});
+        for (const GameObject* above = entry.record->Object().Parent(); above; above = above->Parent()) ++depth;
+        _moved.push_back({depth, _moved.size(), entry.record.get()});
     }
     // Parents first: a parent's write moves its children, whose own write then
     // puts them right. Ties keep the records' order (a sort with no buffer).
@@ -233,8 +253,8 @@ void PhysicsSystem::WriteBackBodies() {
     for (const Moved& moved : _moved) moved.record->WriteBack();
     for (const Moved& moved : _moved) moved.record->Settle();
     // Colliders below a moving body follow it now, so queries until the next step see them in place.
-    for (auto& record : _records)
-        if (record->RidesBodyAbove()) record->FollowTransform(0);
+    for (auto& entry : _records)
+        if (!entry.followedByGroup && entry.record->RidesBodyAbove()) entry.record->FollowTransform(0);
 }
 
 }  // namespace Engine

@@ -70,12 +70,18 @@ public:
     void SceneLoaded() override { _unloading = false; }
 
 private:
+    struct Entry {
+        std::unique_ptr<ObjectPhysics> record;
+        bool followedByGroup = false;
+    };
     ObjectPhysics& RecordFor(GameObject& object);
     ObjectPhysics* FindRecord(const GameObject& object) const;
     void DropIfEmpty(ObjectPhysics& record);
     Rigidbody* BodyAbove(const GameObject& object) const;
     CompoundGroup* GroupFor(const ObjectPhysics& record) const;
+    Entry& EntryOf(const ObjectPhysics& record);
     void RebuildRecord(ObjectPhysics& record);
+    void RebuildStale();
     void RebuildBelow(GameObject& object);
     void RefreshPairs(ObjectPhysics& record);
     void WriteBackBodies();
@@ -84,8 +90,10 @@ private:
     CollisionFilter _filter;
     std::unique_ptr<BulletWorld> _bullet;
     ContactTracker _contacts;
-    // In the order objects first took part, so rebuilding and stepping repeat exactly.
-    std::vector<std::unique_ptr<ObjectPhysics>> _records;
+    // In the order objects first took part, so rebuilding and stepping repeat
+    // exactly. Records their group follows are passed over without a visit.
+    std::vector<Entry> _records;
+    std::vector<const ObjectPhysics*> _stale;  // grouped records a group found changed, this sync
     std::unordered_map<const GameObject*, ObjectPhysics*> _byObject;
     std::uint64_t _lastOrder = 0;
     // Shared compounds, in the order they were made, and by their owners.

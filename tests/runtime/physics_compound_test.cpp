@@ -112,4 +112,21 @@ TEST_F(PhysicsCompound, APartOnAnotherLayerKeepsItsOwnObject) {
     EXPECT_EQ(Objects(), 2);
 }
 
+// Grouped parts' settings are checked by their compound's sync, not their
+// own: a bigger sphere, a scaled part and a part moved to another layer are
+// all seen at the next sync.
+TEST_F(PhysicsCompound, APartsChangedSettingsAreSeenAtTheNextSync) {
+    head->GetComponent<SphereCollider>()->Radius = 0.4f;
+    Physics::SyncTransforms();
+    EXPECT_NEAR(Shot(1.7f).distance, 4.6f, 1e-3f) << "the radius";
+    chest->GetTransform().SetLocalScale({2, 2, 2});
+    Physics::SyncTransforms();
+    EXPECT_NEAR(Shot(1.2f).distance, 4.6f, 1e-3f) << "the scale";
+    EXPECT_EQ(Objects(), 1);
+    head->GetGameObject().SetLayer(Layers::IgnoreRaycast);
+    world.Step(0.02f);
+    EXPECT_EQ(Objects(), 2) << "the head left for an object of its own";
+    EXPECT_EQ(Shot(1.7f).collider, nullptr) << "and casts pass it";
+}
+
 }  // namespace
