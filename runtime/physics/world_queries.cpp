@@ -65,12 +65,12 @@ void NearestFirst(const std::vector<Found>& found, float length, std::vector<Ray
 }
 
 // What a query's callback finds goes into this one buffer, kept for the next
-// query, so casts made every frame allocate nothing (room for a crowd from
-// the start; it grows only for a larger one).
+// query, so casts made every frame allocate nothing: room from the start for
+// a cast through a thousand zombies' parts; it grows only for a larger one.
 std::vector<Found>& FoundBuffer() {
     thread_local std::vector<Found> found = [] {
         std::vector<Found> made;
-        made.reserve(64);
+        made.reserve(1024);
         return made;
     }();
     found.clear();
@@ -232,16 +232,22 @@ struct SweepVisitor : btBroadphaseRayCallback {
         m_lambda_max = direction.dot(line);
     }
 
+    // The broadphase walks every box along the whole cast; past the nearest
+    // hit so far nothing can come nearer, so only the part of the cast up to
+    // it is tried (a cast keeping every hit never shortens).
     bool process(const btBroadphaseProxy* proxy) override {
         if (collector.m_closestHitFraction == 0) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!collector.needsCollision(object->getBroadphaseHandle())) return true;
+        const btVector3 reach = start.getOrigin().lerp(end.getOrigin(), collector.m_closestHitFraction);
+        const btVector3 grow(shape.getMargin(), shape.getMargin(), shape.getMargin());
+        if (!SegmentCrossesBox(start.getOrigin(), reach, proxy->m_aabbMin - grow, proxy->m_aabbMax + grow)) return true;
         if (!IsCompound(*object)) {
             btCollisionWorld::objectQuerySingle(&shape, start, end, object, object->getCollisionShape(),
                                                 object->getWorldTransform(), collector, 0);
             return true;
         }
-        ForEachChildCrossed(*object, start.getOrigin(), end.getOrigin(), shape.getMargin(),
+        ForEachChildCrossed(*object, start.getOrigin(), reach, shape.getMargin(),
                             [&](int child, const btTransform& pose, const btCollisionShape& childShape) {
                                 btCollisionObjectWrapper wrapper(nullptr, &childShape, object, pose, -1, child);
                                 ChildSweepResult result(collector, child);
