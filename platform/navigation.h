@@ -105,6 +105,8 @@ public:
     // How carefully it steers round the agents near it: Low tries fewer
     // velocities against fewer neighbours and straightens its path less
     // often, for agents far from anything that would see the difference.
+    // A High agent packed among as many neighbours as it keeps refines its
+    // choice of velocity less finely.
     enum class Steering { High, Low };
     Steering ObstacleAvoidance = Steering::High;
 

@@ -61,20 +61,29 @@ bool SameParameters(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
            a.queryFilterType == b.queryFilterType && a.userData == b.userData;
 }
 
-// The crowd's slot for the avoidance settings of Steering::Low.
+// The crowd's slots for the avoidance settings of Steering::Low and of a
+// Steering::High agent packed among a full set of neighbours.
 constexpr unsigned char kLowAvoidance = 1;
+constexpr unsigned char kCrowdedAvoidance = 2;
 
-// Fewer velocities tried: one refinement round instead of five.
-void SetLowAvoidance(dtCrowd& crowd) {
-    dtObstacleAvoidanceParams low = *crowd.getObstacleAvoidanceParams(0);
+// Fewer velocities tried: one refinement round instead of five when far,
+// three when packed in, where the neighbours pressing on all sides leave
+// little to choose between the finer ones.
+void SetCheaperAvoidance(dtCrowd& crowd) {
+    const dtObstacleAvoidanceParams high = *crowd.getObstacleAvoidanceParams(0);
+    dtObstacleAvoidanceParams low = high;
     low.velBias = 0.5f;
     low.adaptiveDivs = 5;
     low.adaptiveRings = 2;
     low.adaptiveDepth = 1;
     crowd.setObstacleAvoidanceParams(kLowAvoidance, &low);
+    dtObstacleAvoidanceParams crowded = high;
+    crowded.adaptiveDepth = 3;
+    crowd.setObstacleAvoidanceParams(kCrowdedAvoidance, &crowded);
 }
 
-dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent) {
+// `crowded`: the agent's last update found as many neighbours as it keeps.
+dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent, bool crowded) {
     dtCrowdAgentParams params{};
     params.radius = std::max(agent.Radius, 0.0f);
     params.height = std::max(agent.Height, 0.01f);
@@ -91,6 +100,8 @@ dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent) {
         params.collisionQueryRange = reach * 6;
         params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
         params.obstacleAvoidanceType = kLowAvoidance;
+    } else if (crowded) {
+        params.obstacleAvoidanceType = kCrowdedAvoidance;
     }
     return params;
 }
@@ -145,7 +156,7 @@ void CrowdAgents::Recreate(int capacity, float maxRadius) {
         _capacity = 0;
         return;
     }
-    SetLowAvoidance(*_crowd);
+    SetCheaperAvoidance(*_crowd);
     _capacity = capacity;
     _maxRadius = maxRadius;
     ForEachAgent([&](NavMeshAgent& agent) {
@@ -200,7 +211,7 @@ bool CrowdAgents::Place(NavMeshAgent& agent, const Vec3& point) {
         agent._warnedOffMesh = true;
         return false;
     }
-    dtCrowdAgentParams params = ParametersOf(agent);
+    dtCrowdAgentParams params = ParametersOf(agent, false);
     agent._crowdIndex = _crowd->addAgent(&onMesh.x, &params);
     if (agent._crowdIndex < 0) return false;
     ++_placed;
@@ -315,7 +326,7 @@ void CrowdAgents::FollowTransform(NavMeshAgent& agent) {
 void CrowdAgents::PushParameters(NavMeshAgent& agent) {
     const dtCrowdAgent* crowdAgent = CrowdAgentOf(agent);
     if (!crowdAgent) return;
-    dtCrowdAgentParams params = ParametersOf(agent);
+    dtCrowdAgentParams params = ParametersOf(agent, crowdAgent->nneis >= DT_CROWDAGENT_MAX_NEIGHBOURS);
     if (!SameParameters(params, crowdAgent->params)) _crowd->updateAgentParameters(agent._crowdIndex, &params);
 }
 
