@@ -68,7 +68,7 @@ constexpr unsigned char kCrowdedAvoidance = 2;
 
 // Fewer velocities tried: one refinement round instead of five when far,
 // three when packed in, where the neighbours pressing on all sides leave
-// little to choose between the finer ones.
+// little to choose between the finer ones (and are looked for nearer by).
 void SetCheaperAvoidance(dtCrowd& crowd) {
     const dtObstacleAvoidanceParams high = *crowd.getObstacleAvoidanceParams(0);
     dtObstacleAvoidanceParams low = high;
@@ -101,6 +101,8 @@ dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent, bool crowded) {
         params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
         params.obstacleAvoidanceType = kLowAvoidance;
     } else if (crowded) {
+        // Its nearest neighbours stand well inside two thirds of the range.
+        params.collisionQueryRange = reach * 8;
         params.obstacleAvoidanceType = kCrowdedAvoidance;
     }
     return params;
