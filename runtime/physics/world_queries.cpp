@@ -161,10 +161,13 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
-// Whether the segment from `from` to `to` passes through the box.
-bool SegmentCrossesBox(const btVector3& from, const btVector3& to, const btVector3& low, const btVector3& high) {
+// Whether the segment from `from` to `to` passes through the box, and the
+// fraction along it where it enters.
+bool SegmentEntersBox(const btVector3& from, const btVector3& to, const btVector3& low, const btVector3& high,
+                      btScalar& enter) {
     const btVector3 d = to - from;
-    btScalar enter = 0, leave = 1;
+    btScalar leave = 1;
+    enter = 0;
     for (int i = 0; i < 3; ++i) {
         if (btFabs(d[i]) < SIMD_EPSILON) {
             if (from[i] < low[i] || from[i] > high[i]) return false;
@@ -178,6 +181,11 @@ bool SegmentCrossesBox(const btVector3& from, const btVector3& to, const btVecto
         if (enter > leave) return false;
     }
     return true;
+}
+
+bool SegmentCrossesBox(const btVector3& from, const btVector3& to, const btVector3& low, const btVector3& high) {
+    btScalar enter;
+    return SegmentEntersBox(from, to, low, high, enter);
 }
 
 // A compound's children are walked here rather than by Bullet, which casts
@@ -219,10 +227,31 @@ struct ChildResult : Base {
 using ChildSweepResult = ChildResult<btCollisionWorld::ConvexResultCallback, btCollisionWorld::LocalConvexResult>;
 using ChildRayResult = ChildResult<btCollisionWorld::RayResultCallback, btCollisionWorld::LocalRayResult>;
 
+// An object a first-hit sweep's box passes, with where the sweep enters its
+// bounds (grown by the radius) and the order the broadphase met it in.
+struct Candidate {
+    btScalar enter;
+    int order;
+    const btCollisionObject* object;
+};
+
+std::vector<Candidate>& CandidateBuffer() {
+    thread_local std::vector<Candidate> candidates = [] {
+        std::vector<Candidate> made;
+        made.reserve(1024);
+        return made;
+    }();
+    candidates.clear();
+    return candidates;
+}
+
 // Bullet's sweep through the broadphase, with compounds cast child by child.
+// A first-hit sweep gathers the objects first and tries them nearest entry
+// first, so it stops at the first whose bounds lie past the nearest hit.
 struct SweepVisitor : btBroadphaseRayCallback {
     SweepVisitor(SweepCollector& c, const btConvexShape& s, const btTransform& a, const btTransform& b)
-        : collector(c), shape(s), start(a), end(b) {
+        : collector(c), shape(s), start(a), end(b), grow(s.getMargin(), s.getMargin(), s.getMargin()),
+          candidates(CandidateBuffer()) {
         const btVector3 line = end.getOrigin() - start.getOrigin();
         const btVector3 direction = line.normalized();
         for (int i = 0; i < 3; ++i) {
@@ -232,20 +261,42 @@ struct SweepVisitor : btBroadphaseRayCallback {
         m_lambda_max = direction.dot(line);
     }
 
-    // The broadphase walks every box along the whole cast; past the nearest
-    // hit so far nothing can come nearer, so only the part of the cast up to
-    // it is tried (a cast keeping every hit never shortens).
     bool process(const btBroadphaseProxy* proxy) override {
         if (collector.m_closestHitFraction == 0) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!collector.needsCollision(object->getBroadphaseHandle())) return true;
+        if (collector.keepAll) {
+            Try(*object);
+            return true;
+        }
+        btScalar enter;
+        if (SegmentEntersBox(start.getOrigin(), end.getOrigin(), proxy->m_aabbMin - grow, proxy->m_aabbMax + grow, enter))
+            candidates.push_back({enter, static_cast<int>(candidates.size()), object});
+        return true;
+    }
+
+    // Entering no nearer than the nearest hit, no later candidate can hit nearer.
+    void TryCandidates() {
+        std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+            return a.enter != b.enter ? a.enter < b.enter : a.order < b.order;
+        });
+        for (const Candidate& candidate : candidates) {
+            if (candidate.enter >= collector.m_closestHitFraction) break;
+            Try(*candidate.object);
+        }
+    }
+
+    // Past the nearest hit so far nothing can come nearer, so only the part
+    // of the cast up to it is tried (a cast keeping every hit never shortens).
+    void Try(const btCollisionObject& target) {
+        auto* object = const_cast<btCollisionObject*>(&target);
+        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
         const btVector3 reach = start.getOrigin().lerp(end.getOrigin(), collector.m_closestHitFraction);
-        const btVector3 grow(shape.getMargin(), shape.getMargin(), shape.getMargin());
-        if (!SegmentCrossesBox(start.getOrigin(), reach, proxy->m_aabbMin - grow, proxy->m_aabbMax + grow)) return true;
+        if (!SegmentCrossesBox(start.getOrigin(), reach, proxy->m_aabbMin - grow, proxy->m_aabbMax + grow)) return;
         if (!IsCompound(*object)) {
             btCollisionWorld::objectQuerySingle(&shape, start, end, object, object->getCollisionShape(),
                                                 object->getWorldTransform(), collector, 0);
-            return true;
+            return;
         }
         ForEachChildCrossed(*object, start.getOrigin(), reach, shape.getMargin(),
                             [&](int child, const btTransform& pose, const btCollisionShape& childShape) {
@@ -253,12 +304,13 @@ struct SweepVisitor : btBroadphaseRayCallback {
                                 ChildSweepResult result(collector, child);
                                 btCollisionWorld::objectQuerySingleInternal(&shape, start, end, &wrapper, result, 0);
                             });
-        return true;
     }
 
     SweepCollector& collector;
     const btConvexShape& shape;
     btTransform start, end;
+    btVector3 grow;
+    std::vector<Candidate>& candidates;
 };
 
 void Sweep(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to, SweepCollector& collector) {
@@ -269,6 +321,7 @@ void Sweep(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& 
     sphere.getAabb(btTransform::getIdentity(), low, high);
     SweepVisitor visitor(collector, sphere, start, end);
     world.getBroadphase()->rayTest(start.getOrigin(), end.getOrigin(), visitor, low, high);
+    if (!collector.keepAll) visitor.TryCandidates();
 }
 
 // The slab test of a ray against a box in the box's own space: the entry
