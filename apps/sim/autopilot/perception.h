@@ -8,6 +8,7 @@
 #include "combat/level_rules/level_logic.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/kit/kit_walker.h"
 
 #include <optional>
 #include <vector>
@@ -30,6 +31,8 @@ struct Sight {
     Engine::Vec3 feet{0, 0, 0};
     float yaw = 0;    // degrees, as the camera looks (recoil included)
     float pitch = 0;
+    float eyeHeight = 0;   // metres above the feet, standing
+    float crouchDrop = 0;  // how far the eyes sink in a crouch
     float health = 0;  // 0..100, the health bar
     int clip = 0;
     int clipSize = 0;
@@ -58,6 +61,7 @@ private:
         bool seen = false;
     };
     void FindLevelObjects();
+    void SeeStance(Sight& sight);
     void SeeZombies(Sight& sight) const;
     void SeePickups(Sight& sight);
     void SeeGoal(Sight& sight) const;
@@ -68,6 +72,8 @@ private:
     Engine::Ref<LevelLogic> _route;  // the level the objects below belong to
     std::vector<Pickup> _pickups;
     Engine::Ref<Engine::GameObject> _winZone;
+    Engine::Ref<Kit::KitWalker> _walker;
+    float _eyeHeight = 0;  // the highest the eyes have been this level
 };
 
 }  // namespace Pilot
