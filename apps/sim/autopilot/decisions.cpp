@@ -57,11 +57,12 @@ std::optional<Intent> Decisions::TakeCover(const Sight& sight, const Aiming& aim
 }
 
 // A reload wants cover while zombies are remembered: an empty clip, a
-// reload under way, or a low clip with none in view. Low health wants it
-// while no health pack is known.
+// reload under way, or a low clip (with none in view, unless already on
+// the way to reload). Low health wants it while no health pack is known.
 Decisions::CoverNeed Decisions::NeedForCover(const Sight& sight) const {
     if (_threats.Empty()) return CoverNeed::None;
-    const bool lowClip = sight.clip < LowClip(sight) && sight.zombies.empty();
+    const bool reloadRun = _cover && _cover->need == CoverNeed::Reload;
+    const bool lowClip = sight.clip < LowClip(sight) && (sight.zombies.empty() || reloadRun);
     if (sight.reserve > 0 && (sight.reloading || sight.clip == 0 || lowClip)) return CoverNeed::Reload;
     if (sight.health < _settings.lowHealth && sight.healthPacks.empty()) return CoverNeed::Health;
     return CoverNeed::None;
@@ -116,11 +117,12 @@ int Decisions::LowClip(const Sight& sight) const {
 }
 
 // Close by, any hit will do; further off, a shot waits for a steady aim.
+// The crosshair need only be on the head, which looks bigger the nearer it is.
 bool Decisions::WorthAShot(const Sight& sight, const Aiming& aiming) const {
     const SeenZombie& target = *aiming.Target();
     const float head = glm::degrees(std::atan2(_settings.headRadius, target.distance));
     const bool steady = target.distance < _settings.closeZombie || sight.spread <= head;
-    return sight.clip > 0 && sight.gunReady && steady && aiming.OnTarget(sight);
+    return sight.clip > 0 && sight.gunReady && steady && aiming.OnTarget(sight, head);
 }
 
 Intent Decisions::Fight(const Sight& sight, const Aiming& aiming) const {
