@@ -1,5 +1,6 @@
 #include "apps/sim/autopilot/cover.h"
 
+#include "apps/sim/autopilot/ground.h"
 #include "platform/physics.h"
 
 #include <algorithm>
@@ -16,23 +17,18 @@ constexpr float kMeshReach = 1;
 // A place is in view when its floor (this high) or a head there can be seen.
 constexpr float kFloorMark = 0.3f;
 
-float FlatDistance(const Engine::Vec3& a, const Engine::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
-int Walkable() { return Engine::NavMesh::AreaMask(Engine::NavMesh::GetAreaFromName("Walkable")); }
-
 }  // namespace
 
 std::optional<CoverSpot> CoverFinder::Find(const Sight& sight, const std::vector<Engine::Vec3>& threats) {
     if (threats.empty()) return std::nullopt;
     _candidates.clear();
-    const int walkable = Walkable();
     for (int ring = 0; ring < _settings.rings; ++ring) {
         const float radius = _settings.nearest + (_settings.farthest - _settings.nearest) * static_cast<float>(ring) /
                                                       static_cast<float>(std::max(1, _settings.rings - 1));
         for (int step = 0; step < _settings.directions; ++step) {
             const float angle = 6.2831853f * static_cast<float>(step) / static_cast<float>(_settings.directions);
             const Engine::Vec3 around = sight.feet + Engine::Vec3{std::sin(angle), 0, std::cos(angle)} * radius;
-            const Engine::NavMeshHit onMesh = Engine::NavMesh::SamplePosition(around, kMeshReach, walkable);
+            const Engine::NavMeshHit onMesh = Engine::NavMesh::SamplePosition(around, kMeshReach, WalkableAreas());
             if (!onMesh.found) continue;
             if (std::optional<CoverSpot> spot = Judge(onMesh.position, sight, threats))
                 _candidates.push_back({*spot, FlatDistance(sight.feet, onMesh.position)});
@@ -95,7 +91,7 @@ bool CoverFinder::AwayFromThreats(const Sight& sight, const Engine::Vec3& place,
 }
 
 std::optional<float> CoverFinder::WalkLength(const Engine::Vec3& from, const Engine::Vec3& to) {
-    if (!Engine::NavMesh::CalculatePath(from, to, Walkable(), _path) || _path.status != Engine::NavMeshPathStatus::Complete)
+    if (!Engine::NavMesh::CalculatePath(from, to, WalkableAreas(), _path) || _path.status != Engine::NavMeshPathStatus::Complete)
         return std::nullopt;
     float length = 0;
     for (std::size_t i = 1; i < _path.corners.size(); ++i) length += glm::length(_path.corners[i] - _path.corners[i - 1]);

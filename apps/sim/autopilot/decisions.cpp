@@ -1,5 +1,7 @@
 #include "apps/sim/autopilot/decisions.h"
 
+#include "apps/sim/autopilot/ground.h"
+
 #include <cmath>
 
 namespace Pilot {
@@ -12,8 +14,6 @@ std::optional<Engine::Vec3> Nearest(const std::vector<Engine::Vec3>& points, con
         if (!best || glm::length(point - from) < glm::length(*best - from)) best = point;
     return best;
 }
-
-float FlatDistance(const Engine::Vec3& a, const Engine::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 }  // namespace
 

@@ -35,7 +35,7 @@ struct DecisionSettings {
     float headRadius = 0.13f;     // metres: a shot is worth it once the crosshair is this tight there
     float reloadFraction = 0.5f;  // of a clip: top up below this when safe
     float followSeconds = 3;      // a zombie that left the view is looked for this long
-    float glanceEvery = 3.5f;     // seconds between looks over the shoulder
+    float glanceEvery = 2.0f;     // seconds between looks over the shoulder
     float glanceSeconds = 0.6f;
     float coverReaction = 0.3f;  // seconds from needing cover to looking for it
     float coverRetry = 0.5f;     // seconds before looking again when none was found
