@@ -2,8 +2,9 @@
 //   camera         its state, one "camera FIELD VALUE" line each: mode (first
 //                  or third), position X Y Z, rotation PITCH YAW ROLL (degrees,
 //                  pitch up +), zoom (the third-person distance asked for),
-//                  distance (from the followed head to the camera) and dip
-//                  (the landing dip, 0 when level)
+//                  distance (from the followed head to the camera), dip
+//                  (the landing dip, 0 when level) and fov (the field of view,
+//                  degrees: narrower while aiming down the sights)
 //   scroll NOTCHES turns the mouse wheel during the next frame (away from the
 //                  user +) and runs it: the third-person zoom
 // The camera toggle is the kit's: `key v` taps it, `hold v SECONDS` holds it.
@@ -49,6 +50,8 @@ CommandResult Camera(ScriptContext& context, const ScriptLine&) {
     line("zoom", fmt::format("{:.2f}", control->zoomDistance));
     line("distance", fmt::format("{:.2f}", control->Enabled() ? glm::distance(at, control->FollowPoint()) : 0.0f));
     line("dip", fmt::format("{:.2f}", control->landValue));
+    const auto* camera = control->GetComponent<Engine::Camera>();
+    line("fov", fmt::format("{:.2f}", camera ? camera->FieldOfView : 0.0f));
     return CommandResult::Ok();
 }
 

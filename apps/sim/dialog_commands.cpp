@@ -1,7 +1,8 @@
 // The dialogs in scripts:
 //   dialogs              the dialogs showing, one "dialog NAME FIELD VALUE"
-//                        line each: title, text, text2 (when shown) and
-//                        buttons (their labels, separated by " | "); the
+//                        line each: title, text, text2 (when shown),
+//                        buttons (their labels, separated by " | ") and
+//                        picture (the shown picture's name, when one shows); the
 //                        advert's reward offer shows as "RewardDialog"
 //   answer NAME RESULT   ends the dialog NAME with Ok, Cancel, Yes, No or
 //                        Custom N, as its button would (the reward offer
@@ -10,6 +11,7 @@
 #include "apps/sim/script_command.h"
 #include "core/game_objects/game_object_helper.h"
 #include "platform/engine/objects.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "shell/advertising/ad_empty.h"
@@ -49,6 +51,13 @@ void PrintDialog(std::ostream& out, const std::string& name, Engine::GameObject&
     out << "dialog " << name << " buttons " << Joined(buttons) << '\n';
 }
 
+// An unlock window shows the item's picture in its "ph_Image".
+void PrintPicture(std::ostream& out, const std::string& name, Engine::GameObject& root) {
+    Engine::GameObject* part = GameObjectHelper::GetChildNamedGameObject(&root, "ph_Image", false);
+    auto* image = part ? part->GetComponent<Engine::Image>() : nullptr;
+    if (image && image->Sprite) out << "dialog " << name << " picture " << image->Sprite->Name() << '\n';
+}
+
 std::vector<std::string> ButtonLabels(Engine::GameObject& root) {
     std::vector<std::string> labels;
     for (Engine::Button* button : root.GetComponentsInChildren<Engine::Button>()) {
@@ -72,8 +81,10 @@ Engine::GameObject* ShownRewardOffer() {
 
 CommandResult RunDialogs(ScriptContext& context, const ScriptLine&) {
     const std::vector<std::pair<std::string, std::string>> fields{{"title", "ph_Title"}, {"text", "ph_Text"}, {"text2", "ph_Text2"}};
-    for (DialogInstance* dialog : ShownDialogs())
+    for (DialogInstance* dialog : ShownDialogs()) {
         PrintDialog(context.out, dialog->GetGameObject().Name(), *dialog->Target(), fields, dialog->ButtonTexts());
+        PrintPicture(context.out, dialog->GetGameObject().Name(), *dialog->Target());
+    }
     if (Engine::GameObject* offer = ShownRewardOffer())
         PrintDialog(context.out, "RewardDialog", *offer, {{"title", "Title"}, {"text", "Text_Dialog"}}, ButtonLabels(*offer));
     return CommandResult::Ok();

@@ -1,7 +1,8 @@
 // The first-person player in scripts:
 //   player                     its state, one "player FIELD VALUE" line each
 //   look YAW PITCH             sets the view (degrees; pitch up +)
-//   aim OBJECT-PATH            turns the view to an object's centre
+//   aim OBJECT-PATH            turns the view to an object's centre: the crosshair
+//                              on it, from the eyes or the third-person camera
 //   fire [N]                   N trigger pulls (default 1), each pressed in its own
 //                              frame and released in the next, after the gun's
 //                              fire rate allows (never waiting for a reload)
@@ -13,6 +14,7 @@
 #include "apps/sim/kit_feed.h"
 #include "apps/sim/script_command.h"
 #include "apps/sim/simulator.h"
+#include "combat/camera/camera_control.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/kit/kit_input.h"
@@ -68,6 +70,13 @@ long FramesFor(const ScriptContext& context, float seconds) {
     return SecondsToFrames(seconds, context.simulator.Dt()).value_or(1);
 }
 
+// The gun shape the weapon's model wears, else the model as built, by its name.
+std::string ModelInHand(const KitWeapon* weapon) {
+    if (!weapon) return "none";
+    if (const Kit::GunShape* shape = weapon->WornGunShape()) return std::string(shape->name);
+    return weapon->model ? weapon->model->Name() : "none";
+}
+
 CommandResult Player(ScriptContext& context, const ScriptLine&) {
     Parts parts = FindParts();
     if (!parts.player) return NoPlayer();
@@ -81,6 +90,7 @@ CommandResult Player(ScriptContext& context, const ScriptLine&) {
     line("pitch", fmt::format("{:.2f}", parts.look ? parts.look->pitch : 0.0f));
     line("health", fmt::format("{:.1f}", parts.player->hitPoints));
     line("weapon", parts.weapon ? parts.weapon->gunName : "none");
+    line("model", ModelInHand(parts.weapon));
     line("clip", std::to_string(parts.weapon ? parts.weapon->bulletsLeft : 0));
     line("ammunition", std::to_string(parts.weapon ? parts.weapon->ammo : 0));
     line("reloading", flag(parts.weapon && parts.weapon->reloading));
@@ -110,16 +120,16 @@ Engine::Vec3 CentreOf(Engine::GameObject& object) {
     return transform.TransformPoint(collider ? collider->Center : Engine::Vec3(0));
 }
 
+// Lines the object up on the view's centre line in whichever view the camera is in.
 CommandResult Aim(ScriptContext&, const ScriptLine& line) {
     Engine::GameObject* target = FindObjectByPath(line.words[1]);
     if (!target) return CommandResult::Failed("no object at '" + line.words[1] + "'");
     Parts parts = FindParts();
     Engine::Camera* camera = Engine::Camera::Main();
-    if (!parts.look || !camera) return NoPlayer();
-    Engine::Vec3 to = CentreOf(*target) - camera->GetTransform().Position();
-    float flat = std::hypot(to.x, to.z);
-    if (flat < 1e-4f && std::abs(to.y) < 1e-4f) return CommandResult::Failed("the view is inside '" + line.words[1] + "'");
-    parts.look->SetView(glm::degrees(std::atan2(to.x, to.z)), glm::degrees(std::atan2(to.y, flat)));
+    auto* control = camera ? camera->GetComponent<CameraControl>() : nullptr;
+    if (!parts.look || !control) return NoPlayer();
+    if (!control->LookAt(CentreOf(*target)))
+        return CommandResult::Failed("the view cannot be turned onto '" + line.words[1] + "' from where it is");
     Engine::Physics::SyncTransforms();
     return CommandResult::Ok();
 }

@@ -4,6 +4,7 @@
 
 #include "combat/camera/camera_control.h"
 
+#include "combat/camera/fov_change.h"
 #include "combat/camera/smooth_damp.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
@@ -128,6 +129,7 @@ bool CameraControl::FindParts() {
     _weapons = _kitPlayer ? _kitPlayer->Weapons() : nullptr;
     _rig = GetTransform().Parent();
     _look = _rig ? _rig->GetGameObject().GetComponent<Kit::KitMouseLook>() : nullptr;
+    _fov = _rig ? _rig->GetGameObject().GetComponent<FovChange>() : nullptr;
     _clip = GetComponent<Animation>();
     return _kitPlayer && _walker && _input && _rig && _look;
 }
@@ -143,6 +145,7 @@ void CameraControl::LateUpdate() {
             StepThirdPerson();
         else
             StepFirstPerson();
+        StepFieldOfView();
     }
     StepLanding();
 }
@@ -302,12 +305,16 @@ void CameraControl::StepThirdPerson() {
     _look->thirdPerson = true;
     horizontal = _look->yaw;
     vertical = _look->pitch + _look->recoilY;
-    vertical = ClampAngle(vertical, verticalMin, verticalMax);
+    // The orbit pitches by −vertical (down +), which is what its limits are in.
+    vertical = -ClampAngle(-vertical, verticalMin, verticalMax);
     horizontal = ClampAngle(horizontal, -360, 360);
+    // The look stops at the limit too, or the mouse would turn past it unseen
+    // and have to come all the way back before the view moved again.
+    _look->pitch = vertical - _look->recoilY;
 
-    smoothedDistance = glm::mix(smoothedDistance, zoomDistance, std::min(1.0f, sdt * 9));
+    smoothedDistance = glm::mix(smoothedDistance, zoomDistance, _settling ? 1.0f : std::min(1.0f, sdt * 9));
     targetPos2 = camPos + PlayerUp() * offsetAmt.y * 1.25f;
-    const float turn = std::min(1.0f, sdt * 0.35f * 60 / Time::TimeScale());
+    const float turn = _settling ? 1.0f : std::min(1.0f, sdt * 0.35f * 60 / Time::TimeScale());
     camRotation = glm::slerp(camRotation, Math::FromEuler({-vertical, horizontal, 0}), turn);
     if (smoothedDistance != 0) direction = camRotation * (kBack - Math::Right * offsetAmt.x / smoothedDistance);
 
@@ -353,6 +360,11 @@ void CameraControl::StepSwitchBack() {
 void CameraControl::StepZoom() {
     const float sdt = Time::SmoothDeltaTime();
     targetDistance = AdjustLineOfSight(targetPos2, direction);
+    if (_settling) {
+        currentDistance = targetDistance;
+        offsetAmt = offset;
+        return;  // the frame's wheel turn was taken already
+    }
     currentDistance = std::min(targetDistance + 0.5f, CameraMath::SmoothDamp(currentDistance, targetDistance,
                                                                              distanceVelocity, 0.15f, sdt));
     offsetAmt = glm::mix(offsetAmt, offset, std::min(1.0f, sdt * 6));
@@ -367,6 +379,53 @@ float CameraControl::AdjustLineOfSight(const Vec3& target, const Vec3& towards) 
                              QueryTriggers::Ignore))
         return 0;
     return hit.distance - zoomDistance + rayTestPadding;
+}
+
+// ---- aiming at a point ----
+
+bool CameraControl::LookAt(const Vec3& point) {
+    if (!_look || !Enabled()) return false;
+    if (!thirdPersonActive || tpSwitching) {
+        const Vec3 to = point - GetTransform().Position();
+        const float flat = std::hypot(to.x, to.z);
+        if (flat < 1e-4f && std::abs(to.y) < 1e-4f) return false;
+        _look->SetView(glm::degrees(std::atan2(to.x, to.z)), glm::degrees(std::atan2(to.y, flat)));
+        return true;
+    }
+    // The camera's place depends on where it looks (and on what the line of
+    // sight then pulls it in by): a few passes settle both.
+    constexpr int kPasses = 3;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        SettleOrbit();
+        Vec2 yawPitch;
+        if (!OrbitAnglesToward(point, yawPitch)) return false;
+        _look->SetView(yawPitch.x, yawPitch.y);
+    }
+    SettleOrbit();
+    return true;
+}
+
+// One third-person pass with the easing finished: the orbit at once where
+// the look and the zoom ask.
+void CameraControl::SettleOrbit() {
+    _settling = true;
+    StepThirdPerson();
+    _settling = false;
+}
+
+// The orbit camera sits at pivot + R × (side, 0, −reach) and looks along R's
+// forward; the point is on that line when it lies `side` to the right of the
+// turned view and level with it in the pitched one.
+bool CameraControl::OrbitAnglesToward(const Vec3& point, Vec2& yawPitch) const {
+    const float reach = currentDistance + smoothedDistance;
+    const float side = smoothedDistance != 0 ? -offsetAmt.x * reach / smoothedDistance : 0;
+    const Vec3 to = point - (camPos + PlayerUp() * offsetAmt.y);
+    const float flat = std::hypot(to.x, to.z);
+    if (flat <= std::abs(side) + 1e-3f) return false;
+    const float ahead = std::sqrt(flat * flat - side * side);
+    yawPitch.x = glm::degrees(std::atan2(to.x, to.z) - std::asin(side / flat));
+    yawPitch.y = glm::degrees(std::atan2(to.y, ahead));
+    return true;
 }
 
 // While the player acts, the rig turns with the view and the body faces
@@ -432,6 +491,20 @@ void CameraControl::StepLanding() {
         landValue = 0;
     gunDown = landValue / (_kitPlayer && _kitPlayer->Zoomed() ? 192.0f : 96.0f);
     if (_ironsights) _ironsights->jumpOffset = now < movingTime + kMovedPause ? 0 : gunDown;
+}
+
+// ---- field of view ----
+
+// Aiming down the sights narrows the view to the sights' own, and letting go
+// widens it again, each eased by the rig's FovChange.
+void CameraControl::StepFieldOfView() {
+    const bool aiming = _kitPlayer->Zoomed();
+    if (!_fov || !_ironsights || aiming == _aimingSights) return;
+    _aimingSights = aiming;
+    if (aiming)
+        _fov->setFOV(_ironsights->zoomFieldOfView);
+    else
+        _fov->ResetFov();
 }
 
 void CameraControl::ShowFirstPersonWeapons(bool shown) {

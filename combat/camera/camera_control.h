@@ -19,6 +19,8 @@ class Animation;
 class Transform;
 }  // namespace Engine
 
+class FovChange;
+
 namespace Kit {
 class KitGunSway;
 class KitInput;
@@ -43,7 +45,10 @@ public:
     Engine::Vec2 offset{0, 0};      // third person: sideways (x) and height (y) offset
     float minZoom = 1.45f;
     float maxZoom = 10;
-    float verticalMin = -25;  // third-person pitch limits (degrees, up +)
+    // Third-person pitch limits, as the orbit's own pitch (degrees, down +,
+    // unlike the kit's look): from above the player it may look steeply down,
+    // from below only a little up before it would be under the ground.
+    float verticalMin = -25;
     float verticalMax = 85;
     float sphereSizeTpCol = 0.3f;        // radius of the third-person line-of-sight test
     float rayTestPadding = -0.5f;        // distance kept from a blocking surface
@@ -88,6 +93,11 @@ public:
     float AdjustLineOfSight(const Engine::Vec3& target, const Engine::Vec3& direction) const;
     // The point the camera follows: the player's head, moved by the lean in first person.
     Engine::Vec3 FollowPoint() const;
+    // Turns the view at once so that its centre line, where the shots go and
+    // the crosshair sits, passes through `point`: from the eyes in first
+    // person, from the orbiting camera in third (which moves as it turns).
+    // False when it cannot: the point is at the view, or inside the orbit.
+    bool LookAt(const Engine::Vec3& point);
 
 private:
     bool FindParts();
@@ -101,8 +111,11 @@ private:
     void BeginThirdPerson();
     void StepSwitchBack();
     void StepZoom();
+    void SettleOrbit();
+    bool OrbitAnglesToward(const Engine::Vec3& point, Engine::Vec2& yawPitch) const;
     void Aim(const Engine::Vec3& placedAt);
     void StepLanding();
+    void StepFieldOfView();
     void ShowFirstPersonWeapons(bool shown);
     Engine::Vec3 HeadPosition() const;
     Engine::Vec3 PlayerUp() const;
@@ -121,6 +134,7 @@ private:
     Kit::KitWeapons* _weapons = nullptr;
     Kit::KitWorldRecenter* _recenter = nullptr;
     Engine::Animation* _clip = nullptr;
+    FovChange* _fov = nullptr;  // on the rig: eases the view into the sights' and back
 
     Engine::Quat _restRotation{1, 0, 0, 0};  // the rolled view before the bob
     Engine::Vec3 bobAngles{0, 0, 0};
@@ -148,4 +162,6 @@ private:
     double landStartTime = -1e9;
     float landElapsedTime = 0;
     bool _started = false;
+    bool _aimingSights = false;  // the zoom the field of view was last asked for
+    bool _settling = false;  // a third-person pass that skips the easing (LookAt)
 };

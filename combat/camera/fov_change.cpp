@@ -1,6 +1,5 @@
 #include "combat/camera/fov_change.h"
 
-#include "platform/camera.h"
 #include "platform/engine/operations.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/time.h"
@@ -21,14 +20,15 @@ void FovChange::Operations(Engine::OperationList& list) {
 }
 
 void FovChange::Start() {
-    if (Engine::Camera* camera = Engine::Camera::Main()) Z = originalZ = camera->FieldOfView;
+    // Found once: the main camera is looked for by its tag.
+    _camera = Engine::Camera::Main();
+    if (_camera) Z = originalZ = _camera->FieldOfView;
 }
 
 void FovChange::Update() {
-    Engine::Camera* camera = Engine::Camera::Main();
-    if (!camera) return;
+    if (!_camera || _camera->FieldOfView == Z) return;
     const float step = speed * Engine::Time::DeltaTime();
-    camera->FieldOfView += std::clamp(Z - camera->FieldOfView, -step, step);
+    _camera->FieldOfView += std::clamp(Z - _camera->FieldOfView, -step, step);
 }
 
 void FovChange::setFOV(float FOVNew) {

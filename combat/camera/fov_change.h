@@ -1,8 +1,11 @@
 #pragma once
 // FovChange: on a camera rig, eases the main camera's field of view towards
 // the one asked for (zooming a scope, say) by at most `speed` degrees a second.
+// The player's camera asks for the sights' view while the player aims.
 
+#include "platform/camera.h"
 #include "platform/engine/component.h"
+#include "platform/engine/object.h"
 
 class FovChange final : public Engine::Behaviour {
     ZS_COMPONENT(FovChange)
@@ -21,6 +24,7 @@ public:
     float Target() const { return Z; }
 
 private:
+    Engine::Ref<Engine::Camera> _camera;  // the main camera at the first update
     float Z = 60;
     float originalZ = 60;
 };

@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/render/rendering.h"
 #include "platform/resources.h"
+#include "shell/gun_selection/gun_to_carry.h"
 #include "structure/game_manager/game_manager.h"
 
 #include <cmath>
@@ -23,32 +24,21 @@ namespace {
 using Keelwork::GameStructure::GameManager;
 using Gun = Keelwork::GameStructure::Characters::ObjectModel::Character;
 
-// The gun screen's carousel selects locked guns too, for showing them; a
-// locked gun is not the player's to carry, so the last owned gun before it
-// (or the first owned one) goes into the level instead.
-Gun* GunToCarry(GameManager& game) {
+Gun* CarriedGun(GameManager& game) {
     Gun* selected = game.Characters().Selected();
-    if (!selected || selected->IsUnlocked()) return selected;
-    Gun* before = nullptr;
-    Gun* after = nullptr;
-    for (const auto& gun : game.Characters().Items()) {
-        if (!gun->IsUnlocked()) continue;
-        if (gun->Number() < selected->Number())
-            before = gun.get();
-        else if (!after)
-            after = gun.get();
-    }
-    Gun* carried = before ? before : after;
-    Engine::Log::Info("The selected gun {} is locked; the level takes {}", selected->Name(),
-                      carried ? carried->Name() : std::string("the template's gun"));
+    Gun* carried = GunToCarry(game);
+    if (carried != selected)
+        Engine::Log::Info("The selected gun {} is locked; the level takes {}", selected->Name(),
+                          carried ? carried->Name() : std::string("the template's gun"));
     return carried;
 }
 
 // The gun chosen on the gun screen is the player's first weapon, with its
-// name and its typed variables; without a game manager the template's gun stays.
+// name, its typed variables and its shape; without a game manager the
+// template's gun stays.
 void ArmWithSelectedGun(Engine::GameObject& player) {
     auto* game = GameManager::IsActive() ? GameManager::Instance() : nullptr;
-    auto* gun = game ? GunToCarry(*game) : nullptr;
+    auto* gun = game ? CarriedGun(*game) : nullptr;
     Kit::KitWeapon* weapon = nullptr;
     for (Kit::KitWeapon* each : player.GetComponentsInChildren<Kit::KitWeapon>(true))
         if (each->weaponNumber == 1) weapon = each;
@@ -59,6 +49,7 @@ void ArmWithSelectedGun(Engine::GameObject& player) {
     };
     weapon->ApplyGunVariables(gun->Name(), stat("Damage"), stat("Accuracy"), stat("RateOfFire"), stat("Portability"),
                               stat("Bullets"));
+    weapon->SetGunShape(gun->Number());
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ void AI::PlayLine(const AudioClipRef& first, const AudioClipRef& second) {
 }
 
 void AI::CommandNPC() {
-    if (factionNum != 1 || !followOnUse) return;
+    // An NPC out of play (not yet placed, dead, switched off) has nobody to
+    // answer with: its turn could not start and its voice would not sound.
+    if (factionNum != 1 || !followOnUse || !IsActiveAndEnabled()) return;
     if (Now() - commandedTime >= kCommandSeconds) {
         commandedTime = Now();
         orderedMove = cancelRotate = false;

@@ -78,6 +78,7 @@ void ZombieBody::Fields(FieldVisitor& v) {
     ZS_FIELD(v, bulk);
     ZS_FIELD(v, hunch);
     ZS_FIELD(v, strideLength);
+    ZS_FIELD(v, reachPitch);
     ZS_FIELD(v, skinTexture);
     ZS_FIELD(v, shirtTexture);
     ZS_FIELD(v, trousersTexture);
@@ -195,7 +196,7 @@ ZombieBody::Pose ZombieBody::WantedPose(float speed) {
         pose.bob = 0.04f * pace * std::abs(std::cos(_phase));
         pose.torsoPitch = hunch + 6 + 14 * pace;
         pose.torsoRoll = 4 * step;
-        pose.armPitch = 75 + 10 * pace + 6 * std::sin(_phase * 2);  // reaching for the player
+        pose.armPitch = reachPitch + 10 * pace + 6 * std::sin(_phase * 2);  // reaching for the player
         pose.elbow = 10;
     }
     if (anim.Attacking) {

@@ -33,6 +33,7 @@ public:
     float bulk = 1;       // width of the shoulders, hips and limbs
     float hunch = 10;     // degrees the torso leans forward at rest
     float strideLength = 1.3f;  // metres travelled per step cycle
+    float reachPitch = 75;      // degrees the arms reach forward on the move (a living walker: little)
     std::string skinTexture = "Textures/Skin_Zombie";
     std::string shirtTexture = "Textures/Cloth_Shirt";
     std::string trousersTexture = "Textures/Cloth_Trousers";

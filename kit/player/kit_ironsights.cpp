@@ -26,6 +26,7 @@ void KitIronsights::Fields(FieldVisitor& v) {
     ZS_FIELD(v, hipFieldOfView);
     ZS_FIELD(v, zoomFieldOfView);
     ZS_FIELD(v, zoomSpeed);
+    ZS_FIELD(v, drivesFieldOfView);
     ZS_FIELD(v, side);
     ZS_FIELD(v, sideOffset);
     ZS_FIELD(v, raiseOffset);
@@ -51,6 +52,7 @@ void KitIronsights::Update() {
     Vec3 position = glm::mix(hipPosition, zoomPosition, _zoom);
     position += Vec3(sideOffset, raiseOffset + jumpOffset, 0);
     GetTransform().SetLocalPosition(position);
+    if (!drivesFieldOfView) return;
     if (Camera* camera = Camera::Main()) camera->FieldOfView = glm::mix(hipFieldOfView, zoomFieldOfView, _zoom);
 }
 

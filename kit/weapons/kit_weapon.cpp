@@ -57,6 +57,7 @@ void KitWeapon::Fields(FieldVisitor& v) {
     ZS_FIELD(v, emptySound);
     ZS_FIELD(v, muzzleFlash);
     ZS_FIELD(v, model);
+    ZS_FIELD(v, gunShape);
     ZS_FIELD(v, bulletsLeft);
     ZS_FIELD(v, reloading);
     ZS_FIELD(v, meleeActive);
@@ -95,6 +96,7 @@ void KitWeapon::Start() {
     _audio = GetComponent<AudioSource>();
     if (model) _modelRest = model->GetTransform().LocalPosition();
     if (muzzleFlash) muzzleFlash->SetActive(false);
+    WearGunShape();
 }
 
 void KitWeapon::Update() {
@@ -229,6 +231,36 @@ void KitWeapon::SetDrawn(bool drawn) {
     reloading = false;
     meleeActive = false;
     _drawLeft = drawn ? _stats.drawSeconds : 0;
+    WearGunShape();
+}
+
+void KitWeapon::SetGunShape(int number) {
+    gunShape = number;
+    WearGunShape();
+}
+
+// Only on a change: wearing a shape walks the model's parts.
+void KitWeapon::WearGunShape() {
+    if (gunShape == _shapeWorn || !model) return;
+    const GunShape* shape = GunShapes::Of(gunShape);
+    if (!shape && gunShape != 0) {
+        Log::Warning("KitWeapon: gun '{}' has no gun shape {}; its model stays as built", gunName, gunShape);
+        gunShape = 0;
+    }
+    // The model is worn from where it rests, not from where a shot kicked it.
+    if (_kick > 0) model->GetTransform().SetLocalPosition(_modelRest);
+    _kick = 0;
+    _gunModel.Wear(*model, muzzleFlash.Get(), shape);
+    _modelRest = model->GetTransform().LocalPosition();
+    _shapeWorn = gunShape;
+    if (!_builtShotKept) {
+        _builtShotSound = shotSound;
+        _builtShotKept = true;
+    }
+    if (shape)
+        shotSound.SetPath(std::string(shape->shotSound));
+    else
+        shotSound = _builtShotSound;
 }
 
 ZS_REGISTER_COMPONENT(KitWeapon);

@@ -30,6 +30,9 @@ public:
     float hipFieldOfView = 65;
     float zoomFieldOfView = 42;
     float zoomSpeed = 10;
+    // Sets the camera's field of view between the two; off where camera code
+    // eases it itself.
+    bool drivesFieldOfView = true;
 
     // Written by the camera code (metres); side is also smoothed look motion.
     float side = 0;

@@ -24,6 +24,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/kit/kit_gun_shape.h"
 
 #include <string>
 
@@ -89,6 +90,10 @@ public:
     Engine::Ref<Engine::GameObject> muzzleFlash;
     // The gun model that slides back on a shot.
     Engine::Ref<Engine::GameObject> model;
+    // The game's gun whose shape the model wears and whose shot it plays
+    // (kit_gun_shape.h; 0: the model and shot as built). Worn when set, at
+    // start and when the weapon is drawn.
+    int gunShape = 0;
 
     // ---- state ----
     int bulletsLeft = -1;  // in the clip; negative: a full clip at start
@@ -113,6 +118,11 @@ public:
                            float bullets);
     // Puts the weapon away or out; a drawn weapon cannot fire for its draw time.
     void SetDrawn(bool drawn);
+    // The model takes the shape of gun `number` (0: as built), the muzzle
+    // flash moves to its muzzle and the shots sound as that gun's.
+    void SetGunShape(int number);
+    // The shape the model wears, or nullptr when it is as built.
+    const GunShape* WornGunShape() const { return GunShapes::Of(_shapeWorn); }
 
     const GunStats& Stats() const { return _stats; }
     int BulletsPerClip() const { return _stats.clipSize; }
@@ -134,6 +144,7 @@ private:
     void FinishReload();
     void ShowEffects();
     void Play(const Engine::AudioClipRef& clip);
+    void WearGunShape();
 
     Engine::Transform& View() const;
 
@@ -142,6 +153,10 @@ private:
     KitMouseLook* _look = nullptr;
     Engine::AudioSource* _audio = nullptr;
     GunStats _stats;
+    KitGunModel _gunModel;
+    int _shapeWorn = 0;
+    Engine::AudioClipRef _builtShotSound;
+    bool _builtShotKept = false;
     ShotHit _lastHit;
     Engine::Vec3 _modelRest{0, 0, 0};
     float _bloom = 0;

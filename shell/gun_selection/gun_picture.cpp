@@ -3,6 +3,7 @@
 #include "core/game_objects/game_object_helper.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/objects.h"
+#include "platform/kit/kit_gun_shape.h"
 #include "platform/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/assets.h"
@@ -11,8 +12,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <array>
-#include <limits>
 #include <map>
 #include <string_view>
 
@@ -21,62 +20,11 @@ namespace {
 constexpr std::string_view kKitPlayer = "Kit/Player";
 constexpr std::string_view kGunModel = "Rifle Model";
 
-// How one gun differs from the kit's rifle: a part is left out, or its
-// length (along the barrel) scaled from its rear end and moved.
-struct PartChange {
-    std::string_view part;
-    float length = 1;  // 0 leaves the part out
-    float moveZ = 0;
-    float thickness = 1;
-};
-
-const std::array<std::vector<PartChange>, GunPicture::kGunCount> kChanges{{
-    // 1 pistol: a short slide over the grip.
-    {{"Stock", 0}, {"Handguard", 0}, {"Magazine", 0}, {"Sight", 0}, {"Receiver", 0.55f, 0.04f}, {"Barrel", 0.35f, -0.12f},
-     {"Front Sight", 1, -0.26f}, {"Grip", 1.3f, 0, 1.2f}},
-    // 2 shotgun: a long barrel with a pump under it, a long wooden stock.
-    {{"Magazine", 0}, {"Barrel", 1.45f, 0.02f, 1.8f}, {"Handguard", 0.8f, 0.24f, 1.1f}, {"Stock", 1.35f, -0.06f},
-     {"Front Sight", 1, 0.12f}},
-    // 3 submachine gun: short, with a long magazine.
-    {{"Stock", 0.55f, 0.07f}, {"Barrel", 0.6f, -0.05f}, {"Handguard", 0.5f, -0.03f}, {"Magazine", 1.5f, 0, 0.9f},
-     {"Front Sight", 1, -0.14f}},
-    // 4 assault rifle: the kit's rifle as it is.
-    {},
-    // 5 sniper rifle: a long barrel and a scope.
-    {{"Barrel", 1.9f, 0.02f}, {"Front Sight", 0}, {"Magazine", 0.7f}, {"Sight", 2.6f, -0.02f, 2.2f},
-     {"Stock", 1.25f, -0.04f}},
-}};
-
 // "Right Hand", "Left Forearm"… but not the "Handguard".
 bool IsHand(std::string_view name) { return name.ends_with(" Hand") || name.ends_with(" Forearm"); }
 
 Engine::Mat4 LocalMatrix(const Engine::Transform& t) {
-    return glm::translate(Engine::Mat4(1.0f), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
-           glm::scale(Engine::Mat4(1.0f), t.LocalScale());
-}
-
-// Scales the part along z from its rear end (and across by `thickness`), then moves it.
-Engine::Mat4 Changed(const Engine::Mat4& m, Engine::PrimitiveShape shape, const PartChange& change) {
-    float rear = std::numeric_limits<float>::max();
-    Engine::Vec3 centre(0);
-    const auto& vertices = Engine::Mesh::SharedPrimitive(shape).Vertices();
-    for (const Engine::Vec3& v : vertices) {
-        const Engine::Vec3 p(m * Engine::Vec4(v, 1));
-        rear = std::min(rear, p.z);
-        centre += p;
-    }
-    centre /= static_cast<float>(std::max<std::size_t>(1, vertices.size()));
-    const Engine::Vec3 pivot(0, centre.y, rear);
-    return glm::translate(Engine::Mat4(1.0f), pivot + Engine::Vec3(0, 0, change.moveZ)) *
-           glm::scale(Engine::Mat4(1.0f), {change.thickness, change.thickness, change.length}) *
-           glm::translate(Engine::Mat4(1.0f), -pivot) * m;
-}
-
-const PartChange* ChangeOf(int number, std::string_view part) {
-    if (number < 1 || number > GunPicture::kGunCount) return nullptr;
-    for (const PartChange& change : kChanges[static_cast<std::size_t>(number - 1)])
-        if (change.part == part) return &change;
-    return nullptr;
+    return Kit::GunShapes::LocalMatrix(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
 }
 
 }  // namespace
@@ -91,13 +39,14 @@ std::vector<FlatRasteriser::Part> GunPicture::Model(int number) {
         Engine::Log::Warning("GunPicture: the kit's gun model '{}' in '{}' is missing", kGunModel, kKitPlayer);
         return parts;
     }
+    const Kit::GunShape* shape = Kit::GunShapes::Of(number);
     for (Engine::GameObject* child : model->Children()) {
         auto* renderer = child->GetComponent<Engine::MeshRenderer>();
         if (!renderer || IsHand(child->Name())) continue;
         Engine::Mat4 transform = LocalMatrix(child->GetTransform());
-        if (const PartChange* change = ChangeOf(number, child->Name())) {
+        if (const Kit::GunPartChange* change = shape ? shape->ChangeOf(child->Name()) : nullptr) {
             if (change->length <= 0) continue;
-            transform = Changed(transform, renderer->Shape, *change);
+            transform = Kit::GunShapes::Reshape(transform, renderer->Shape, *change);
         }
         parts.push_back({renderer->Shape, transform, renderer->Color});
     }
@@ -120,10 +69,15 @@ std::shared_ptr<Engine::Sprite> GunPicture::Sprite(int number) {
     return sprite;
 }
 
+std::shared_ptr<Engine::Sprite> GunPicture::PictureOf(Keelwork::GameStructure::Characters::ObjectModel::Character& gun) {
+    if (!gun.Sprite()) gun.SetSprite(Sprite(gun.Number()));
+    return gun.Sprite();
+}
+
 void GunPicture::RegisterForGuns() {
     using Keelwork::GameStructure::GameManager;
     GameManager* manager = GameManager::Instance();
     if (!manager || !manager->IsInitialised()) return;
     for (const auto& gun : manager->Characters().Items())
-        if (gun && !gun->Sprite()) gun->SetSprite(Sprite(gun->Number()));
+        if (gun) PictureOf(*gun);
 }

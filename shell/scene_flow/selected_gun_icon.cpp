@@ -3,11 +3,26 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 #include "platform/log.h"
-#include "presentation/ui/theme/theme_sprites.h"
+#include "shell/gun_selection/gun_picture.h"
+#include "shell/gun_selection/gun_to_carry.h"
 #include "shell/scene_flow/gun_hud.h"
+#include "structure/characters/object_model/character.h"
 #include "structure/game_manager/game_manager.h"
 
 ZS_REGISTER_COMPONENT(SelectedGunIcon);
+
+namespace {
+
+// Only this gun's picture is made: a level need not wait for all of them.
+std::shared_ptr<Engine::Sprite> CarriedGunPicture() {
+    using Keelwork::GameStructure::GameManager;
+    GameManager* game = GameManager::IsActive() ? GameManager::Instance() : nullptr;
+    auto* gun = game && game->IsInitialised() ? GunToCarry(*game) : nullptr;
+    // Without one the kit's own gun stays in hand, as built.
+    return gun ? GunPicture::PictureOf(*gun) : GunPicture::Sprite(0);
+}
+
+}  // namespace
 
 void SelectedGunIcon::Awake() {
     auto* hud = GetComponent<GunHud>();
@@ -15,9 +30,6 @@ void SelectedGunIcon::Awake() {
         Engine::Log::Warning("SelectedGunIcon on '{}' needs a GunHud on the same object", Name());
         return;
     }
-    hud->WeaponImages.clear();
-    for (int gun = 1; gun <= GunCount; ++gun) hud->WeaponImages.emplace_back(Keelwork::UI::Theme::GunIconSprite(gun));
-    using Keelwork::GameStructure::GameManager;
-    const auto* selected = GameManager::IsActive() ? GameManager::Instance()->Characters().Selected() : nullptr;
-    hud->WeaponIndex = selected ? selected->Number() - 1 : 0;
+    hud->WeaponImages = {CarriedGunPicture()};
+    hud->WeaponIndex = 0;
 }

@@ -1,13 +1,12 @@
 #pragma once
-// Fills the GunHud on its object with the guns' icons, drawn in code, and
-// points it at the selected gun, before the GunHud's first update.
+// Gives the GunHud on its object the picture of the gun the level carries (a
+// picture file, else the one rendered from the gun's shape, as on the gun
+// screen), before the GunHud's first update.
 
 #include "platform/engine/component.h"
 
 class SelectedGunIcon : public Engine::Behaviour {
     ZS_COMPONENT(SelectedGunIcon)
 public:
-    static constexpr int GunCount = 5;
-
     void Awake() override;
 };

@@ -102,8 +102,9 @@ TEST_F(AiCommandTest, ManyQuickUsesPlayTheJokeWhichNoLineInterrupts) {
     EXPECT_FALSE(Says(following ? "stay" : "follow"));
 }
 
-// The win removes every zombie while their routines may still be running.
-TEST_F(AiCommandTest, ARemovedOrDisabledNpcSaysNothing) {
+// The win removes every zombie while their routines may still be running,
+// and the player may use a friend that is out of play.
+TEST_F(AiCommandTest, ARemovedOrDisabledNpcIgnoresTheCommandQuietly) {
     for (const char* how : {"disabled", "removed"}) {
         SCOPED_TRACE(how);
         AI* quiet = MakeZombie({2, 0, 0}, false);
@@ -118,7 +119,8 @@ TEST_F(AiCommandTest, ARemovedOrDisabledNpcSaysNothing) {
             Destroy(&quiet->GetGameObject());
         quiet->CommandNPC();
         EXPECT_FALSE(Says(how));
-        EXPECT_FALSE(log.HasWarning({"AudioSource"}));
+        EXPECT_FALSE(quiet->followPlayer);
+        EXPECT_EQ(log.Warnings(), std::vector<std::string>{}) << "no turn nor voice was tried";
         Run(kFrame);
     }
 }

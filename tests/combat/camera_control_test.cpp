@@ -4,6 +4,7 @@
 
 #include "bench/support/allocation_count.h"
 #include "combat/camera/camera_control.h"
+#include "combat/camera/fov_change.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -201,6 +202,55 @@ TEST_F(CameraControlTest, ThirdPersonBehindAWallPullsInShortOfItAndTheZoomStaysI
     EXPECT_EQ(player->Weapons()->CurrentWeapon(), gun) << "the wheel zoomed and changed weapons too";
 }
 
+TEST_F(CameraControlTest, ThirdPersonLooksSteeplyDownFromAboveAndOnlyALittleUp) {
+    Toggle();
+    ASSERT_TRUE(control->thirdPersonActive);
+    look->minimumPitch = -89;  // the kit's own limit would stop short of the camera's
+    struct Case {
+        float pitch;     // the kit's look, up +
+        float expected;  // the view's pitch, up +: within −verticalMax .. −verticalMin
+    } cases[] = {{-89, -85}, {-80, -80}, {-20, -20}, {60, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pitch " << c.pitch);
+        look->SetView(0, c.pitch);
+        Seconds(1.5f);
+        const float viewPitch = glm::degrees(std::asin(control->GetTransform().Forward().y));
+        EXPECT_NEAR(viewPitch, c.expected, 0.5f);
+        EXPECT_NEAR(look->pitch, c.expected, 0.01f) << "the look went on past the limit";
+        if (c.expected < -45) {
+            EXPECT_GT(CameraPosition().y, control->FollowPoint().y + 3) << "not above the player";
+        }
+    }
+}
+
+// The view's centre line must pass through the point however the orbit
+// moved as it turned: the shoulder offset and the distance included.
+TEST_F(CameraControlTest, LookAtPutsThePointOnTheViewsCentreLineInEitherView) {
+    auto missBy = [this](Vec3 point) {
+        const Transform& view = control->GetTransform();
+        const Vec3 to = point - view.Position();
+        return glm::length(to - view.Forward() * glm::dot(to, view.Forward()));
+    };
+    const Vec3 points[] = {{0, 1.5f, 12}, {6, 1, 4}, {-9, 3, -2}, {2, 0.2f, -14}, {0.5f, 2, 3}};
+    for (bool third : {false, true}) {
+        if (third) {
+            Toggle();
+            Seconds(1.5f);
+            ASSERT_TRUE(control->thirdPersonActive);
+        }
+        for (Vec3 point : points) {
+            SCOPED_TRACE(testing::Message() << (third ? "third" : "first") << " person, point " << point.x << " "
+                                            << point.y << " " << point.z);
+            ASSERT_TRUE(control->LookAt(point));
+            EXPECT_LT(missBy(point), 0.01f);
+            EXPECT_GT(glm::dot(point - control->GetTransform().Position(), control->GetTransform().Forward()), 0);
+            Frames(1);
+            EXPECT_LT(missBy(point), 0.02f) << "the next frame moved the view off it";
+        }
+    }
+    EXPECT_FALSE(control->LookAt(control->FollowPoint())) << "a point inside the orbit has no view onto it";
+}
+
 TEST_F(CameraControlTest, AHoldOrbitsATapSwitchesBackThroughTheZoomToTheHead) {
     GameObject& weapon = *player->WeaponObject();
     auto weaponShown = [&weapon] {
@@ -244,6 +294,27 @@ TEST_F(CameraControlTest, AHoldOrbitsATapSwitchesBackThroughTheZoomToTheHead) {
     EXPECT_TRUE(visibleBody->showBody);
     EXPECT_TRUE(visibleBody->shadowsOnly);
     EXPECT_TRUE(weaponShown());
+}
+
+TEST_F(CameraControlTest, AimingDownTheSightsEasesTheViewNarrowerAndLettingGoBack) {
+    Camera& camera = *Camera::Main();
+    const auto* fov = control->GetTransform().Parent()->GetGameObject().GetComponent<FovChange>();
+    ASSERT_NE(fov, nullptr) << "the rig has no FovChange";
+    const auto* sights = player->GetComponentInChildren<Kit::KitIronsights>();
+    const float hip = camera.FieldOfView;
+    const float step = fov->speed * kFrame;
+    Input::FeedMouseButton(1, true);
+    Frames(3);
+    EXPECT_FLOAT_EQ(fov->Target(), sights->zoomFieldOfView);
+    EXPECT_LT(camera.FieldOfView, hip) << "no narrower";
+    EXPECT_GE(camera.FieldOfView, hip - 2 * step - 0.01f) << "faster than its speed";
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(camera.FieldOfView, sights->zoomFieldOfView);
+    Input::FeedMouseButton(1, false);
+    Frames(3);
+    EXPECT_GT(camera.FieldOfView, sights->zoomFieldOfView);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(camera.FieldOfView, hip) << "not back to the camera's own";
 }
 
 TEST_F(CameraControlTest, TheCameraFrameAllocatesNothingInEitherView) {

@@ -25,7 +25,7 @@ TEST_F(SceneFlowTest, GunHudShowsTheImageAtItsIndexAndReportsOneOutsideTheList) 
         object->SetActive(false);
         auto* image = object->AddComponent<Engine::Image>();
         auto* hud = object->AddComponent<GunHud>();
-        hud->WeaponImages = {Keelwork::UI::Theme::GunIconSprite(1), Keelwork::UI::Theme::GunIconSprite(2)};
+        hud->WeaponImages = {Keelwork::UI::Theme::BackdropSprite(), Keelwork::UI::Theme::RoundedPanelSprite(8, 8)};
         hud->WeaponIndex = index;
         object->SetActive(true);
         return std::pair{hud, image};
@@ -34,7 +34,7 @@ TEST_F(SceneFlowTest, GunHudShowsTheImageAtItsIndexAndReportsOneOutsideTheList) 
     LogCapture log;
     auto [badHud, badImage] = makeHud(5);
     world.Step(0.02f);
-    EXPECT_EQ(image->Sprite.Shared(), Keelwork::UI::Theme::GunIconSprite(2));
+    EXPECT_EQ(image->Sprite.Shared(), Keelwork::UI::Theme::RoundedPanelSprite(8, 8));
     EXPECT_TRUE(log.HasError({"WeaponIndex 5", "2 weapon images"}));
     EXPECT_EQ(badHud->WeaponIndex, 5) << "the index stays as set";
     EXPECT_FALSE(badImage->Sprite);

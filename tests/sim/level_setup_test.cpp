@@ -1,5 +1,6 @@
 // What a level takes from the game when its map is built: the gun chosen on
-// the gun screen, and the pace of its zombies from the level's settings.
+// the gun screen (its numbers and its shape), and the pace of its zombies
+// from the level's settings.
 
 #include "script_start_fixture.h"
 
@@ -14,15 +15,16 @@ class LevelSetupTest : public ScriptStartTest {};
 
 }  // namespace
 
-TEST_F(LevelSetupTest, ThePlayerHoldsTheGunChosenOnTheGunScreenIfOwned) {
+TEST_F(LevelSetupTest, ThePlayerHoldsTheGunChosenOnTheGunScreenIfOwnedInItsShape) {
     // The carousel selects locked guns as well; a locked one is not carried.
     struct Case {
         const char* owned;
         const char* carried;
+        const char* model;  // the shape the gun in hand takes
     } cases[] = {
-        {"set-pref P0.C3.IsU int 1\n", "冲锋枪"},  // the chosen gun, owned
-        {"set-pref P0.C2.IsU int 1\n", "霰弹枪"},  // locked: the last owned gun before it
-        {"", "手枪"},                                // locked: only the first gun is owned
+        {"set-pref P0.C3.IsU int 1\n", "冲锋枪", "SubmachineGun"},  // the chosen gun, owned
+        {"set-pref P0.C2.IsU int 1\n", "霰弹枪", "Shotgun"},  // locked: the last owned gun before it
+        {"", "手枪", "Pistol"},                                  // locked: only the first gun is owned
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.carried);
@@ -32,6 +34,7 @@ TEST_F(LevelSetupTest, ThePlayerHoldsTheGunChosenOnTheGunScreenIfOwned) {
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_NE(run.out.find("Character 3 Selected 1\n"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find(std::string("player weapon ") + c.carried + "\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(std::string("player model ") + c.model + "\n"), std::string::npos) << run.out;
     }
 }
 

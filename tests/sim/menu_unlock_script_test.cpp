@@ -1,8 +1,9 @@
 // The menus as a player meets them, in scripts on a fresh data folder: a
 // level bought with coins in its theme's menu (asked, paid, shown unlocked,
 // kept by the next start; too few coins: nothing taken, the window says
-// why), and a gun unlocked by rewarded videos in the gun screen, its count
-// going down across a language switch.
+// why), a gun's unlock windows with its picture, and a gun unlocked by
+// rewarded videos in the gun screen, its count going down across a language
+// switch.
 
 #include "tests/sim/script_start_fixture.h"
 
@@ -67,6 +68,20 @@ TEST_F(MenuUnlockScriptTest, ALevelIsBoughtWithCoinsAndTheNextStartStillHasIt) {
     ASSERT_EQ(next.exitCode, 0) << next.err;
     EXPECT_TRUE(Has(next.out, "Level 2 IsUnlocked 1\n")) << next.out;
     EXPECT_TRUE(Has(next.out, "Player 0 Coins 200\n")) << next.out;
+}
+
+TEST_F(MenuUnlockScriptTest, TheUnlockWindowsOfAGunShowItsPicture) {
+    GrantCoins(1500);
+    Run buy = Start("frames 3\ngoto GunSelect\nframes 10\nexpect-scene GunSelect\n"
+                    "click Canvas/Carousel/Content/Gun2\nframes 3\ndialogs\n"
+                    "answer GeneralMessage Ok\nframes 3\ndialogs\nquit\n");
+    ASSERT_EQ(buy.exitCode, 0) << buy.err << buy.out;
+    const std::size_t asked = buy.out.find("dialog GeneralMessage text 花费1000金币解锁霰弹枪？\n");
+    const std::size_t got = buy.out.find("dialog GeneralMessage text 已获得霰弹枪！\n");
+    ASSERT_NE(asked, std::string::npos) << buy.out;
+    ASSERT_NE(got, std::string::npos) << buy.out;
+    EXPECT_TRUE(Has(buy.out.substr(asked, got - asked), "dialog GeneralMessage picture Gun2\n")) << buy.out;
+    EXPECT_TRUE(Has(buy.out.substr(got), "dialog GeneralMessage picture Gun2\n")) << buy.out;
 }
 
 TEST_F(MenuUnlockScriptTest, WithTooFewCoinsNothingIsTakenAndTheWindowSaysWhy) {

@@ -79,48 +79,4 @@ std::shared_ptr<Engine::Sprite> BackdropSprite() {
     return sprite;
 }
 
-namespace {
-
-// A gun as rectangles on a 160 × 64 grid, x from the muzzle's far side, y down.
-struct GunShape {
-    int bodyStart, bodyEnd;  // receiver
-    int barrelEnd;           // the muzzle
-    int stockStart;          // 0: no stock
-    bool magazine, scope, pump;
-};
-
-GunShape ShapeOf(int number) {
-    switch (number) {
-    case 2: return {40, 100, 152, 8, false, false, true};
-    case 3: return {50, 104, 130, 24, true, false, false};
-    case 4: return {44, 108, 150, 6, true, false, false};
-    case 5: return {40, 100, 158, 4, true, true, false};
-    default: return {60, 108, 120, 0, false, false, false};
-    }
-}
-
-void Fill(Engine::Texture2D& texture, int x0, int y0, int x1, int y1) {
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) texture.SetPixel(x, y, {1, 1, 1, 1});
-}
-
-}  // namespace
-
-std::shared_ptr<Engine::Sprite> GunIconSprite(int number) {
-    static std::map<int, std::shared_ptr<Engine::Sprite>> made;
-    auto& sprite = made[number];
-    if (sprite) return sprite;
-    auto texture = std::make_shared<Engine::Texture2D>(160, 64, Engine::Color{1, 1, 1, 0});
-    GunShape g = ShapeOf(number);
-    Fill(*texture, g.bodyStart, 22, g.bodyEnd, 36);      // receiver
-    Fill(*texture, g.bodyEnd, 25, g.barrelEnd, 30);      // barrel
-    Fill(*texture, g.bodyStart + 6, 36, g.bodyStart + 18, 56);  // grip
-    if (g.stockStart > 0) Fill(*texture, g.stockStart, 24, g.bodyStart, 38);
-    if (g.magazine) Fill(*texture, g.bodyStart + 28, 36, g.bodyStart + 38, 54);
-    if (g.scope) Fill(*texture, g.bodyStart + 20, 12, g.bodyStart + 56, 20);
-    if (g.pump) Fill(*texture, g.bodyEnd + 8, 30, g.bodyEnd + 34, 36);
-    sprite = MakeSprite(texture, "Theme/Gun");
-    return sprite;
-}
-
 }  // namespace Keelwork::UI::Theme

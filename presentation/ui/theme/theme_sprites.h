@@ -14,8 +14,5 @@ namespace Keelwork::UI::Theme {
 std::shared_ptr<Engine::Sprite> RoundedPanelSprite(int width, int height);
 // The backdrop: a vertical gradient with a faint noise of dust and smoke.
 std::shared_ptr<Engine::Sprite> BackdropSprite();
-// A side view of gun `number` (1 pistol, 2 shotgun, 3 submachine gun,
-// 4 assault rifle, 5 sniper rifle; others as the pistol), pointing right.
-std::shared_ptr<Engine::Sprite> GunIconSprite(int number);
 
 }  // namespace Keelwork::UI::Theme
