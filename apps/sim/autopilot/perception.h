@@ -3,7 +3,8 @@
 // screen. The view; the checkpoint the arrow points to (the green win zone
 // once the route is done); the zombies on screen with nothing in between;
 // the health bar and the ammunition counter of the HUD; the red flash of a
-// hit and the side it came from; the pick-ups seen so far and still lying.
+// hit and the side it came from; the pick-ups seen so far and still lying;
+// and, as any player knows, how high its own eyes are standing and crouched.
 
 #include "combat/level_rules/level_logic.h"
 #include "platform/engine/math.h"
