@@ -101,6 +101,11 @@ public:
     float Radius = 0.5f;
     float Height = 2.0f;
     bool UpdateRotation = true;  // turn the object to face where it is going
+    // How carefully it steers round the agents near it: Low tries fewer
+    // velocities against fewer neighbours and straightens its path less
+    // often, for agents far from anything that would see the difference.
+    enum class Steering { High, Low };
+    Steering ObstacleAvoidance = Steering::High;
 
     void Fields(FieldVisitor& v) override;
     void OnEnable() override;

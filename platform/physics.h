@@ -19,6 +19,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/joint.h"
+#include "platform/physics/kinematic_compound.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/physics_queries.h"
 #include "platform/physics/rigidbody.h"

@@ -1,10 +1,13 @@
 // Zombies in scripts:
 //   spawn-zombie X Y Z [MODEL]  makes a zombie from the "Zombies/MODEL" template at a
-//                               point (MODEL enemy1 or enemy2; default: either), named
-//                               "Zombie<N>" with the first free N, hunting the player
+//                               point (MODEL enemy1, enemy2 or crawler; default: enemy1
+//                               or enemy2), named "Zombie<N>" with the first free N,
+//                               hunting the player (a crawler lies watching until it
+//                               sees or hears the player, then gets up)
 //   npcs                        one "npc ID FIELD VALUE" line per zombie and field:
 //                               position X Y Z, state, target, hitpoints, alive,
-//                               following (1 while a friendly NPC follows the player)
+//                               following (1 while a friendly NPC follows the player),
+//                               crawling (1 while on the ground)
 
 #include "apps/sim/script_command.h"
 #include "combat/damage/character_damage.h"
@@ -31,8 +34,8 @@ CommandResult SpawnZombie(ScriptContext& context, const ScriptLine& line) {
     if (!x || !y || !z || !std::isfinite(*x) || !std::isfinite(*y) || !std::isfinite(*z))
         return CommandResult::BadInput("X Y Z must be numbers (metres)");
     std::string model = line.words.size() > 4 ? line.words[4] : "";
-    if (!model.empty() && model != "enemy1" && model != "enemy2")
-        return CommandResult::BadInput("MODEL must be enemy1 or enemy2");
+    if (!model.empty() && model != "enemy1" && model != "enemy2" && model != "crawler")
+        return CommandResult::BadInput("MODEL must be enemy1, enemy2 or crawler");
     if (model.empty()) model = Engine::Random::Range(0, 100) < 50 ? "enemy1" : "enemy2";
     const std::string path = "Zombies/" + model;
     Engine::GameObject* original = Engine::LoadTemplate(path);
@@ -75,6 +78,7 @@ CommandResult Npcs(ScriptContext& context, const ScriptLine&) {
         field("hitpoints", fmt::format("{:.1f}", damage->hitPoints));
         field("alive", damage->Dead() ? "0" : "1");
         field("following", ai->followPlayer ? "1" : "0");
+        field("crawling", ai->anim.isCrawling > 0 ? "1" : "0");
     }
     return CommandResult::Ok();
 }

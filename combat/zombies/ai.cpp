@@ -54,6 +54,15 @@ std::vector<RaycastHit>& SightHits() {
     return hits;
 }
 
+// Beyond this the player cannot tell how neatly a zombie steers round the others.
+constexpr float kCarefulSteeringRange = 30;
+
+void SteerFor(NavMeshAgent* agent, float distanceToPlayer) {
+    if (!agent) return;
+    agent->ObstacleAvoidance =
+        distanceToPlayer > kCarefulSteeringRange ? NavMeshAgent::Steering::Low : NavMeshAgent::Steering::High;
+}
+
 }  // namespace
 
 void AI::Fields(FieldVisitor& v) {
@@ -214,6 +223,9 @@ void AI::Start() {
 
 void AI::SpawnNPC() {
     if (!Complete()) return;
+    // Set first: a crawler put into play crawls from its first step, and
+    // one stranded off the mesh still lies where it was placed.
+    if (useMecanim && isCrawling) anim.isCrawling = 1;
     if (!_agent || !_agent->IsOnNavMesh()) {
         Log::Error("<color=red>NPC can't find Navmesh:</color> Please bake Navmesh for this scene or reposition NPC "
                    "closer to navmesh.");
@@ -223,7 +235,6 @@ void AI::SpawnNPC() {
     StartRoutine("PlayFootSteps", PlayFootSteps());
     if (objectWithAnims.Get() != &GetGameObject()) StartRoutine("UpdateModelYaw", UpdateModelYaw());
     StartInCharge();
-    if (useMecanim && isCrawling) anim.isCrawling = 1;
 }
 
 // The routine in charge from the start: the hunt, the route or the watch.
@@ -272,9 +283,13 @@ void AI::TravelToPoint(Vec3 position) {
     // A point off the mesh leaves the zombie where it is; the next pass tries again.
     _agent->SetDestination(position);
     _agent->SetIsStopped(false);
-    _agent->Speed = speedAmt;
+    _agent->Speed = CrawlLimited(speedAmt);
     SetSpeed(speedAmt);
 }
+
+// A zombie on the ground drags itself no faster than it walks; running
+// waits until it is up.
+float AI::CrawlLimited(float speed) const { return anim.isCrawling > 0 ? std::min(speed, walkSpeed) : speed; }
 
 void AI::SearchTarget() {
     if (!attackFinished) return;
@@ -398,6 +413,7 @@ void AI::CanSeeTarget() {
     if ((factionNum != 1 || playerAttacked) && capsule) {
         const Vec3 chest = body->GetTransform().Position() + body->GetTransform().Up() * (capsule->Height * 0.25f);
         const float distance = glm::length(chest - EyePosition());
+        SteerFor(_agent, distance);
         if (HearsPlayer(distance)) return;
         if (huntPlayer) TargetPlayer();
         FollowLean(distance);

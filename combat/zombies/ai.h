@@ -139,6 +139,7 @@ public:
     // The player used this NPC: a friendly one that follows on use starts or
     // stops following, with a voice line (and the joke after many quick uses).
     void CommandNPC() override;
+    // Goes to a point at speedAmt (a crawler at no more than walkSpeed).
     void TravelToPoint(Engine::Vec3 position);
     void SearchTarget();
     void CanSeeTarget();
@@ -190,6 +191,7 @@ private:
     bool FollowStep();
     bool MovePatrol(Engine::Vec3 waypoint);
     float FlatDistance(Engine::Vec3 point) const;
+    float CrawlLimited(float speed) const;
     void StartInCharge();
     void ShowDebugGizmos();
     void IdleStop();

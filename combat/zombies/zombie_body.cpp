@@ -52,6 +52,24 @@ constexpr PartPlan kParts[ZombieBody::PartCount] = {
 };
 constexpr float kHipHeight = 0.93f;
 constexpr float kPoseRate = 8;  // how fast a pose blends into the next, per second
+constexpr float kCrawlDrop = 0.75f;  // metres the pelvis sinks to lie on the ground (at 1.8 m)
+constexpr float kKneel = 45;         // degrees the knees bend halfway up
+constexpr Color kWoundColor{0.42f, 0.04f, 0.04f, 1};
+
+// What a crawler holds while it bites (lunging forward), cries out (reared
+// up on its arms) or flinches (flattened): torso, head and arm angles in
+// degrees, the lunge in metres.
+struct LyingHold {
+    float torsoPitch, headPitch, armPitch, armSpread, lunge;
+};
+constexpr LyingHold kLyingBite{68, -60, 165, 14, 0.15f};
+constexpr LyingHold kLyingCry{62, -70, 105, 22, -0.15f};
+constexpr LyingHold kLyingFlinch{86, -10, 135, 32, -0.3f};
+// A zombie further than this from the player and outside the player's view
+// (wider than a screen) is posed only every few frames.
+constexpr float kDetailRange = 30;
+constexpr float kViewCosine = 0.34f;  // 70 degrees either side of the player's facing
+constexpr int kSeldomPoseFrames = 4;
 
 // Generated textures shared between zombies of one look: a handful of
 // variants per recipe keeps a horde from holding a texture per zombie. They
@@ -89,6 +107,9 @@ void ZombieBody::Fields(FieldVisitor& v) {
     ZS_FIELD(v, torsoMultiplier);
     ZS_FIELD(v, limbMultiplier);
     ZS_FIELD(v, headShotSound);
+    ZS_FIELD(v, headShotEffect);
+    ZS_FIELD(v, crawlStride);
+    ZS_FIELD(v, standUpSeconds);
 }
 
 void ZombieBody::Awake() {
@@ -105,16 +126,24 @@ void ZombieBody::Awake() {
     _clock = Random::Range(0.0f, 10.0f);
 }
 
+// The living body is one kinematic compound on the root (one broadphase
+// entry, not ten); a part made dynamic at death leaves it for its own body.
 void ZombieBody::Build(GameObject& root) {
+    if (!root.GetComponent<KinematicCompound>()) root.AddComponent<KinematicCompound>();
     const auto variant = static_cast<std::uint32_t>(Random::Range(0, static_cast<int>(SkinVariants)));
     for (int type = 0; type < PartCount; ++type) MakePart(root, static_cast<PartType>(type), variant);
-    Apply(WantedPose(0));
+    SetHeadShotEffect();
+    // A crawler is made lying down: it goes into play crawling.
+    _crawl = _ai->useMecanim && _ai->isCrawling ? 1.0f : 0.0f;
+    _pose = WantedPose(0);
+    Apply(_pose);
 }
 
 void ZombieBody::MakePart(GameObject& root, PartType type, std::uint32_t variant) {
     const PartPlan& plan = kParts[type];
     const float s = height / 1.8f;
     GameObject* part = GameObject::Create(plan.name);
+    part->SetActive(false);  // joins the physics once, fully made
     part->SetParent(&root, false);
     part->SetLayer(Layers::NPCs);
     part->SetTag("Flesh");
@@ -145,7 +174,12 @@ void ZombieBody::MakePart(GameObject& root, PartType type, std::uint32_t variant
                                  : plan.kind == Kind::Torso ? torsoMultiplier
                                                             : limbMultiplier;
     if (plan.kind == Kind::Head) location->headShot = headShotSound;
+    part->SetActive(true);
     _parts[type] = part;
+}
+
+void ZombieBody::SetHeadShotEffect() {
+    if (auto* location = _parts[Head]->GetComponent<LocationDamage>()) location->HeadShoteffect = headShotEffect.Get();
 }
 
 // ---- posing ----
@@ -153,33 +187,85 @@ void ZombieBody::MakePart(GameObject& root, PartType type, std::uint32_t variant
 void ZombieBody::LateUpdate() {
     if (!_ai || !_parts[Torso]) return;
     if (_damage && _damage->RagdollActive()) {
-        if (!_jointed) MakeJoints();
+        if (!_jointed) {
+            MakeJoints();
+            ShowFatalHeadShot();
+        }
         return;
     }
-    const float dt = Time::DeltaTime();
+    _unposedTime += Time::DeltaTime();
+    if (!PoseDue()) return;
+    const float dt = _unposedTime;  // the frames it skipped included
+    _unposedTime = 0;
     const NavMeshAgent* agent = _ai->Agent();
     Vec3 velocity = agent && agent->Enabled() ? agent->Velocity() : Vec3(0);
     const float speed = glm::length(Vec3(velocity.x, 0, velocity.z));
     _clock += dt;
-    _phase += speed / std::max(0.1f, strideLength) * glm::two_pi<float>() * dt;
-    const Pose wanted = WantedPose(speed);
-    const float rate = kPoseRate * dt;
-    Pose& p = _pose;
-    p.torsoPitch = Towards(p.torsoPitch, wanted.torsoPitch, rate);
-    p.torsoRoll = Towards(p.torsoRoll, wanted.torsoRoll, rate);
-    p.headPitch = Towards(p.headPitch, wanted.headPitch, rate);
-    p.armPitch = Towards(p.armPitch, wanted.armPitch, rate);
-    p.armSpread = Towards(p.armSpread, wanted.armSpread, rate);
-    p.elbow = Towards(p.elbow, wanted.elbow, rate);
-    p.lunge = Towards(p.lunge, wanted.lunge, rate * 2);
-    p.legSwing = wanted.legSwing;  // these follow the step phase already
-    p.knee = wanted.knee;
-    p.bob = wanted.bob;
-    Apply(p);
+    EaseCrawl(dt);
+    _phase += speed / std::max(0.1f, Stride()) * glm::two_pi<float>() * dt;
+    Blend(WantedPose(speed), dt);
+    Apply(_pose);
 }
 
-// What the animator's flags and the speed ask of the body.
+bool ZombieBody::PoseDue() {
+    if (++_framesUnposed < kSeldomPoseFrames && FarAndUnseen()) return false;
+    _framesUnposed = 0;
+    return true;
+}
+
+bool ZombieBody::FarAndUnseen() const {
+    const GameObject* player = _ai->PlayerBody();
+    if (!player) return false;
+    const Transform& view = player->GetTransform();
+    const Vec3 away = _ai->GetTransform().Position() - view.Position();
+    const float distance = glm::length(away);
+    if (distance < kDetailRange) return false;
+    return glm::dot(away / distance, view.Forward()) < kViewCosine;
+}
+
+// The crawl eases in and out, so getting up is seen, not a jump.
+void ZombieBody::EaseCrawl(float dt) {
+    const float wanted = _ai->anim.isCrawling > 0 ? 1.0f : 0.0f;
+    const float step = dt / std::max(0.05f, standUpSeconds);
+    _crawl += std::clamp(wanted - _crawl, -step, step);
+}
+
+float ZombieBody::Stride() const { return strideLength + (crawlStride - strideLength) * _crawl; }
+
+// The pose's settings, for blending them one by one: the first follow the
+// wanted pose at the pose rate, the rest (on the step phase or the eased
+// crawl already) are taken as they are.
+const ZombieBody::PoseField ZombieBody::kPoseFields[] = {
+    &Pose::torsoPitch, &Pose::torsoRoll, &Pose::headPitch, &Pose::armPitch, &Pose::armSpread, &Pose::armSwing,
+    &Pose::elbow,      &Pose::lunge,     &Pose::legSwing,  &Pose::knee,     &Pose::bob,       &Pose::drop,
+    &Pose::legBase,    &Pose::kneeBase};
+constexpr int kEasedFields = 8;
+constexpr int kLungeField = 7;  // the lunge moves twice as fast
+
+void ZombieBody::Blend(const Pose& wanted, float dt) {
+    const float rate = kPoseRate * dt;
+    for (int i = 0; i < static_cast<int>(std::size(kPoseFields)); ++i) {
+        const PoseField field = kPoseFields[i];
+        _pose.*field = i >= kEasedFields ? wanted.*field
+                                         : Towards(_pose.*field, wanted.*field, i == kLungeField ? rate * 2 : rate);
+    }
+}
+
+// What the animator's flags and the speed ask of the body: upright, lying,
+// or on the way between the two. Halfway up the knees bend under the body,
+// so the zombie rises through a kneel rather than through the floor.
 ZombieBody::Pose ZombieBody::WantedPose(float speed) {
+    const Pose standing = StandingPose(speed);
+    if (_crawl <= 0) return standing;
+    const float t = _crawl * _crawl * (3 - 2 * _crawl);
+    const Pose lying = CrawlingPose(speed);
+    Pose pose;
+    for (PoseField field : kPoseFields) pose.*field = standing.*field + (lying.*field - standing.*field) * t;
+    pose.knee += kKneel * std::sin(glm::pi<float>() * t);
+    return pose;
+}
+
+ZombieBody::Pose ZombieBody::StandingPose(float speed) {
     const AI::AnimParams& anim = _ai->anim;
     Pose pose;
     const float sway = std::sin(_clock * 1.3f);
@@ -221,10 +307,46 @@ ZombieBody::Pose ZombieBody::WantedPose(float speed) {
     return pose;
 }
 
+// On the ground: the chest just off it, the head raised to look ahead, the
+// arms reaching and pulling in turn while the legs drag behind.
+ZombieBody::Pose ZombieBody::CrawlingPose(float speed) {
+    const AI::AnimParams& anim = _ai->anim;
+    const float pace = std::clamp(speed / 0.3f, 0.0f, 1.0f);
+    const float pull = std::sin(_phase);
+    Pose pose;
+    pose.drop = kCrawlDrop;
+    pose.bob = 0.025f * pace * std::abs(std::cos(_phase));
+    pose.torsoPitch = 78 + 2 * std::sin(_clock * 1.1f);
+    pose.torsoRoll = 7 * pace * pull + 2 * std::sin(_clock * 0.7f);
+    pose.headPitch = -45 + 6 * std::sin(_clock * 0.9f);
+    pose.armPitch = 135;
+    pose.armSwing = pace * 28 * pull + (1 - pace) * 8 * std::sin(_clock * 0.8f);  // pulling, or pawing the ground
+    pose.armSpread = 14;
+    pose.elbow = 22;
+    pose.legBase = -82;
+    pose.legSwing = -5 * pace * pull;  // the other leg shoves with each arm
+    pose.kneeBase = 15;
+    pose.knee = 8 * pace * std::max(0.0f, -pull);
+    pose.lunge = -0.15f;
+    const LyingHold* hold = anim.HitReaction ? &kLyingFlinch
+                            : anim.Screaming ? &kLyingCry
+                            : anim.Attacking ? &kLyingBite
+                                             : nullptr;
+    if (hold) {
+        pose.torsoPitch = hold->torsoPitch;
+        pose.headPitch = hold->headPitch;
+        pose.armPitch = hold->armPitch;
+        pose.armSpread = hold->armSpread;
+        pose.armSwing = 0;
+        pose.lunge = hold->lunge;
+    }
+    return pose;
+}
+
 void ZombieBody::Apply(const Pose& pose) {
     const float s = height / 1.8f;
     const float w = s * bulk;
-    const Vec3 pelvis{0, kHipHeight * s - pose.bob, pose.lunge};
+    const Vec3 pelvis{0, (kHipHeight - pose.drop) * s - pose.bob, pose.lunge};
     const Quat torso = Math::FromEuler({pose.torsoPitch, 0, pose.torsoRoll});
     Place(Torso, pelvis, torso * Pitch(180), kParts[Torso].size.y * s);
     const Vec3 neck = pelvis + torso * Vec3(0, 0.64f * s, 0);
@@ -232,7 +354,7 @@ void ZombieBody::Apply(const Pose& pose) {
     for (int side = 0; side < 2; ++side) {
         const float sign = side == 0 ? -1.0f : 1.0f;
         const Vec3 shoulder = pelvis + torso * Vec3(sign * 0.27f * w, 0.56f * s, 0);
-        const Quat upper = torso * Math::FromEuler({-pose.armPitch, 0, sign * pose.armSpread});
+        const Quat upper = torso * Math::FromEuler({-(pose.armPitch + sign * pose.armSwing), 0, sign * pose.armSpread});
         const PartType upperArm = side == 0 ? UpperArmL : UpperArmR;
         const float upperLength = kParts[upperArm].size.y * s;
         Place(upperArm, shoulder, upper, upperLength);
@@ -241,14 +363,29 @@ void ZombieBody::Apply(const Pose& pose) {
 
         const float swing = sign * pose.legSwing;
         const Vec3 hip = pelvis + Vec3(sign * 0.1f * w, 0, 0);
-        const Quat thigh = Pitch(-swing);
+        const Quat thigh = Pitch(-(pose.legBase + swing));
         const PartType upperLeg = side == 0 ? UpperLegL : UpperLegR;
         const float thighLength = kParts[upperLeg].size.y * s;
         Place(upperLeg, hip, thigh, thighLength);
-        const float knee = swing > 0 ? pose.knee * 0.3f : pose.knee;
+        const float knee = pose.kneeBase + (swing > 0 ? pose.knee * 0.3f : pose.knee);
         Place(side == 0 ? LowerLegL : LowerLegR, hip + thigh * Vec3(0, -thighLength, 0), thigh * Pitch(knee),
               kParts[upperLeg + 1].size.y * s);
     }
+}
+
+// The killing head shot burst the head: a stump is left at the neck.
+void ZombieBody::ShowFatalHeadShot() {
+    GameObject* head = _parts[Head];
+    const auto* location = head->GetComponent<LocationDamage>();
+    if (!location || !location->HeadShotState()) return;
+    if (auto* renderer = head->GetComponent<MeshRenderer>()) renderer->SetEnabled(false);
+    GameObject* stump = GameObject::Create("Stump");
+    stump->SetParent(head, false);
+    stump->GetTransform().SetLocalPosition({0, 0.4f, 0});  // the neck end of the head
+    stump->GetTransform().SetLocalScale({0.8f, 0.3f, 0.8f});
+    auto* wound = stump->AddComponent<MeshRenderer>();
+    wound->Shape = PrimitiveShape::Sphere;
+    wound->Color = kWoundColor;
 }
 
 // A segment hanging from `pivot` along its rotation's down axis.

@@ -11,6 +11,8 @@
 //     hits and notifications name the body) and moves with its transform but
 //     never collides with its own body;
 //   - trigger colliders are always their own objects, attached likewise.
+//   - a kinematic body below a KinematicCompound puts its solid colliders
+//     into that compound instead of a body of its own (kinematic_compound.h).
 // Changes to settings (IsTrigger, Center, sizes, the object's layer or scale)
 // and moved transforms are picked up at the start of each frame, before each
 // physics step and on Physics::SyncTransforms().

@@ -61,6 +61,19 @@ bool SameParameters(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
            a.queryFilterType == b.queryFilterType && a.userData == b.userData;
 }
 
+// The crowd's slot for the avoidance settings of Steering::Low.
+constexpr unsigned char kLowAvoidance = 1;
+
+// Fewer velocities tried: one refinement round instead of five.
+void SetLowAvoidance(dtCrowd& crowd) {
+    dtObstacleAvoidanceParams low = *crowd.getObstacleAvoidanceParams(0);
+    low.velBias = 0.5f;
+    low.adaptiveDivs = 5;
+    low.adaptiveRings = 2;
+    low.adaptiveDepth = 1;
+    crowd.setObstacleAvoidanceParams(kLowAvoidance, &low);
+}
+
 dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent) {
     dtCrowdAgentParams params{};
     params.radius = std::max(agent.Radius, 0.0f);
@@ -73,6 +86,12 @@ dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent) {
     params.separationWeight = 2;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                          DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    if (agent.ObstacleAvoidance == NavMeshAgent::Steering::Low) {
+        // Half the neighbours' range, and no straightening against the mesh every update.
+        params.collisionQueryRange = reach * 6;
+        params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
+        params.obstacleAvoidanceType = kLowAvoidance;
+    }
     return params;
 }
 
@@ -126,6 +145,7 @@ void CrowdAgents::Recreate(int capacity, float maxRadius) {
         _capacity = 0;
         return;
     }
+    SetLowAvoidance(*_crowd);
     _capacity = capacity;
     _maxRadius = maxRadius;
     ForEachAgent([&](NavMeshAgent& agent) {

@@ -26,6 +26,7 @@ void NavMeshAgent::Fields(FieldVisitor& v) {
     ZS_FIELD(v, Radius);
     ZS_FIELD(v, Height);
     ZS_FIELD(v, UpdateRotation);
+    ZS_FIELD(v, ObstacleAvoidance);
 }
 
 void NavMeshAgent::OnEnable() { Agents().Add(*this); }

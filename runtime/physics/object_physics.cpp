@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/physics/character_controller.h"
+#include "runtime/physics/compound_group.h"
 #include "runtime/physics/physics_access.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -44,11 +45,13 @@ void ObjectPhysics::Release() {
         PhysicsAccess::StoredAngularVelocity(*_rigidbody) = _rigidbody->AngularVelocity();
     }
     if (_rigidbody) PhysicsAccess::SetObject(*_rigidbody, nullptr);
+    if (_group) _group->Leave(*this);
+    _group = nullptr;
     _body.reset();
     _standalone.clear();
 }
 
-void ObjectPhysics::Rebuild(Rigidbody* bodyAbove) {
+void ObjectPhysics::Rebuild(Rigidbody* bodyAbove, CompoundGroup* group) {
     Release();
     _bodyAbove = _rigidbody ? nullptr : bodyAbove;
     PhysicsObject::Setup setup;
@@ -62,8 +65,13 @@ void ObjectPhysics::Rebuild(Rigidbody* bodyAbove) {
         std::vector<Collider*> solid;
         std::copy_if(_colliders.begin(), _colliders.end(), std::back_inserter(solid),
                      [&](Collider* c) { return InBody(*c); });
-        _body = PhysicsObject::ForBody(_world, *_rigidbody, solid, setup);
-        PhysicsAccess::SetObject(*_rigidbody, _body.get());
+        if (group) {
+            group->Join(*this, *_rigidbody, solid, setup.scale);
+            _group = group;
+        } else {
+            _body = PhysicsObject::ForBody(_world, *_rigidbody, solid, setup);
+            PhysicsAccess::SetObject(*_rigidbody, _body.get());
+        }
     }
     _built.clear();
     for (Collider* collider : _colliders) {
@@ -84,6 +92,7 @@ bool ObjectPhysics::OutOfDate() const {
 }
 
 void ObjectPhysics::FollowTransform(float dt) {
+    if (!_body && _standalone.empty()) return;  // nothing of its own to move (in a shared compound)
     Pose now = CurrentPose();
     if (now != _pose) ForEachObject([&](PhysicsObject& object) { object.SetPose(now); });
     _pose = now;
@@ -116,6 +125,7 @@ void ObjectPhysics::Settle() {
 }
 
 PhysicsObject* ObjectPhysics::ObjectOf(const Collider& collider) const {
+    if (_group && InBody(collider)) return &_group->Object();
     if (_body && std::find(_body->Parts().begin(), _body->Parts().end(), &collider) != _body->Parts().end())
         return _body.get();
     for (const auto& object : _standalone)

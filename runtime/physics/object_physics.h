@@ -1,8 +1,9 @@
 #pragma once
 // The physics objects of one game object: its rigid body (holding the
-// object's solid colliders) when it has one, and a standalone object for
-// each other collider. Any change in make-up rebuilds them all; moving the
-// transform only moves them.
+// object's solid colliders) when it has one, or, for a kinematic body below
+// a KinematicCompound, those colliders as children of the shared compound;
+// and a standalone object for each other collider. Any change in make-up
+// rebuilds them all; moving the transform only moves them.
 
 #include "runtime/physics/physics_object.h"
 
@@ -15,6 +16,7 @@ class btDiscreteDynamicsWorld;
 namespace Engine {
 
 class Collider;
+class CompoundGroup;
 class GameObject;
 class Rigidbody;
 
@@ -37,8 +39,10 @@ public:
     bool RidesBodyAbove() const { return _bodyAbove != nullptr; }
     bool Empty() const { return _colliders.empty() && !_rigidbody; }
 
-    // Makes the Bullet objects anew; `bodyAbove` is the nearest ancestor's body.
-    void Rebuild(Rigidbody* bodyAbove);
+    // Makes the Bullet objects anew; `bodyAbove` is the nearest ancestor's
+    // body; with a `group` the body's solid colliders join its compound.
+    void Rebuild(Rigidbody* bodyAbove, CompoundGroup* group);
+    CompoundGroup* Group() const { return _group; }
     // Whether colliders' settings, the layer or the scale changed since the last build.
     bool OutOfDate() const;
     // Moves the objects to the transform; during a step (`dt` > 0) a
@@ -80,6 +84,7 @@ private:
     Rigidbody* _rigidbody = nullptr;
     Rigidbody* _bodyAbove = nullptr;
     std::unique_ptr<PhysicsObject> _body;
+    CompoundGroup* _group = nullptr;  // holding the body's colliders instead of _body
     std::vector<std::unique_ptr<PhysicsObject>> _standalone;
     std::vector<Built> _built;
     int _builtLayer = 0;

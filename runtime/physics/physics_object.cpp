@@ -45,6 +45,7 @@ std::unique_ptr<PhysicsObject> PhysicsObject::ForCollider(btDiscreteDynamicsWorl
     SetMotionFlags(*object->_native, object->_motion, object->_trigger);
     object->SetPose(setup.pose);
     world.addCollisionObject(object->_native.get(), kAllGroups, kAllGroups);
+    object->_inWorld = true;
     return object;
 }
 
@@ -87,11 +88,29 @@ std::unique_ptr<PhysicsObject> PhysicsObject::ForBody(btDiscreteDynamicsWorld& w
     SetMotionFlags(*native, object->_motion, false);
     if (!body.UseGravity()) native->setFlags(native->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     world.addRigidBody(native.get(), kAllGroups, kAllGroups);
+    object->_inWorld = true;
     if (object->IsDynamic()) {
         native->setLinearVelocity(ToBt(body.Velocity()));
         native->setAngularVelocity(ToBt(body.AngularVelocity()));
     }
     object->_native = std::move(native);
+    return object;
+}
+
+// No tree over the children: a body's handful of parts is quicker to walk
+// than a tree to keep up while they move every frame.
+std::unique_ptr<PhysicsObject> PhysicsObject::ForCompound(btDiscreteDynamicsWorld& world, int layer, const Pose& pose) {
+    std::unique_ptr<PhysicsObject> object(new PhysicsObject(world));
+    object->_motion = Motion::Kinematic;
+    object->_layer = layer;
+    auto compound = std::make_unique<btCompoundShape>(false);
+    object->_compound = compound.get();
+    object->_root = std::move(compound);
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, object->_root.get());
+    info.m_startWorldTransform = ToBt(pose);
+    object->_native = std::make_unique<btRigidBody>(info);
+    object->_native->setUserPointer(object.get());
+    SetMotionFlags(*object->_native, Motion::Kinematic, false);
     return object;
 }
 
@@ -102,6 +121,7 @@ PhysicsObject& PhysicsObject::Of(const btCollisionObject& native) {
 }
 
 PhysicsObject::~PhysicsObject() {
+    if (!_inWorld) return;
     if (btRigidBody* body = Body()) {
         ReleaseConstraintsOf(_world, *body);
         _world.removeRigidBody(body);
@@ -118,19 +138,61 @@ Collider* PhysicsObject::PartAt(int childIndex) const {
     return _parts[static_cast<std::size_t>(childIndex)];
 }
 
+Rigidbody* PhysicsObject::BodyAt(int childIndex) const {
+    if (_bodies.empty()) return _attached;
+    if (childIndex < 0 || childIndex >= static_cast<int>(_bodies.size())) return _bodies.front();
+    return _bodies[static_cast<std::size_t>(childIndex)];
+}
+
+int PhysicsObject::AddChild(Collider& collider, Rigidbody& body, BuiltShape shape, const btTransform& local) {
+    _compound->addChildShape(local, shape.shape.get());
+    _childrenMoved = true;
+    _parts.push_back(&collider);
+    _bodies.push_back(&body);
+    _shapes.push_back(std::move(shape));
+    if (!_inWorld) {
+        _world.addRigidBody(Body(), kAllGroups, kAllGroups);
+        _inWorld = true;
+    }
+    return ChildCount() - 1;
+}
+
+void PhysicsObject::RemoveChild(int childIndex) {
+    const auto index = static_cast<std::size_t>(childIndex);
+    _compound->removeChildShapeByIndex(childIndex);
+    _childrenMoved = true;
+    std::swap(_parts[index], _parts.back());
+    std::swap(_bodies[index], _bodies.back());
+    std::swap(_shapes[index], _shapes.back());
+    _parts.pop_back();
+    _bodies.pop_back();
+    _shapes.pop_back();
+    if (_parts.empty() && _inWorld) {
+        _world.removeRigidBody(Body());
+        _inWorld = false;
+    }
+}
+
+void PhysicsObject::SetChildTransform(int childIndex, const btTransform& local) {
+    _compound->updateChildTransform(childIndex, local, false);
+    _childrenMoved = true;
+}
+
 void PhysicsObject::SetPose(const Pose& objectPose) {
     btTransform transform = ToBt(objectPose) * _offset;
     // A character controller's capsule stays upright whatever its object's rotation.
     if (_controller) transform = btTransform(btQuaternion::getIdentity(), ToBt(objectPose) * _offset.getOrigin());
+    if (_childrenMoved) _compound->recalculateLocalAabb();
+    _childrenMoved = false;
     _native->setWorldTransform(transform);
-    _native->setInterpolationWorldTransform(transform);
+    if (_motion != Motion::Kinematic || !Body()) _native->setInterpolationWorldTransform(transform);
     if (IsDynamic()) _native->activate(true);
     if (_native->getBroadphaseHandle()) _world.updateSingleAabb(_native.get());
 }
 
 // Only the linear part: it is what contacts report as the body's speed.
-// Bullet works a kinematic body's velocities out again from its own poses
-// when the step starts, so a turn worked out here would be overwritten unread.
+// Bullet works a kinematic body's velocities out again from its pose at the
+// last step and its pose now when the step starts, turn included.
 void PhysicsObject::SetKinematicVelocity(const Pose& from, const Pose& to, float dt) {
     btRigidBody* body = Body();
     if (!body || _motion != Motion::Kinematic || dt <= 0) return;

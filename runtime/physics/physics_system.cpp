@@ -1,9 +1,11 @@
 #include "runtime/physics/physics_system.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/physics/kinematic_compound.h"
 #include "platform/physics/rigidbody.h"
 #include "runtime/core/world_state.h"
 #include "runtime/physics/bullet_world.h"
+#include "runtime/physics/compound_group.h"
 #include "runtime/physics/object_physics.h"
 #include "runtime/physics/physics_access.h"
 
@@ -48,7 +50,18 @@ Rigidbody* PhysicsSystem::BodyAbove(const GameObject& object) const {
     return nullptr;
 }
 
-void PhysicsSystem::RebuildRecord(ObjectPhysics& record) { record.Rebuild(BodyAbove(record.Object())); }
+// The nearest shared compound above a kinematic body, if it takes the body's layer.
+CompoundGroup* PhysicsSystem::GroupFor(const ObjectPhysics& record) const {
+    const Rigidbody* body = record.GetRigidbody();
+    if (!body || !body->IsKinematic() || _groups.empty()) return nullptr;
+    for (const GameObject* above = record.Object().Parent(); above; above = above->Parent()) {
+        auto found = _groupByOwner.find(above);
+        if (found != _groupByOwner.end()) return found->second->Accepts(record.Object()) ? found->second : nullptr;
+    }
+    return nullptr;
+}
+
+void PhysicsSystem::RebuildRecord(ObjectPhysics& record) { record.Rebuild(BodyAbove(record.Object()), GroupFor(record)); }
 
 // Colliders below a body that came or went change what they are attached to;
 // they are rebuilt in the records' order, so a run repeats exactly.
@@ -110,6 +123,27 @@ void PhysicsSystem::Rebuild(Rigidbody& body) {
     if (record && record->GetRigidbody() == &body) RebuildRecord(*record);
 }
 
+void PhysicsSystem::Attach(KinematicCompound& compound) {
+    GameObject& owner = compound.GetGameObject();
+    if (_groupByOwner.contains(&owner)) return;
+    _groups.push_back(std::make_unique<CompoundGroup>(Dynamics(), owner, ++_lastOrder));
+    _groupByOwner[&owner] = _groups.back().get();
+    RebuildBelow(owner);
+}
+
+// Its bodies leave for objects of their own while the compound still exists.
+void PhysicsSystem::Detach(KinematicCompound& compound) {
+    GameObject& owner = compound.GetGameObject();
+    auto found = _groupByOwner.find(&owner);
+    if (found == _groupByOwner.end()) return;
+    const std::uint64_t order = found->second->Order();
+    _groupByOwner.erase(found);
+    RebuildBelow(owner);
+    auto group = std::lower_bound(_groups.begin(), _groups.end(), order,
+                                  [](const auto& g, std::uint64_t o) { return g->Order() < o; });
+    _groups.erase(group);
+}
+
 void PhysicsSystem::Sync(float dt) {
     for (auto& record : _records) {
         if (record->OutOfDate()) {
@@ -118,6 +152,7 @@ void PhysicsSystem::Sync(float dt) {
             record->FollowTransform(dt);
         }
     }
+    for (auto& group : _groups) group->Follow(dt);
 }
 
 void PhysicsSystem::Refresh(GameObject& object) {
@@ -138,6 +173,8 @@ PhysicsObject* PhysicsSystem::ObjectOf(const Collider& collider) const {
 // Dropping an object's broadphase entries makes the pair filter judge its pairs afresh.
 void PhysicsSystem::RefreshPairs(ObjectPhysics& record) {
     record.ForEachObject([&](PhysicsObject& object) { Dynamics().refreshBroadphaseProxy(&object.Native()); });
+    if (CompoundGroup* group = record.Group(); group && group->Object().ChildCount() > 0)
+        Dynamics().refreshBroadphaseProxy(&group->Object().Native());
 }
 
 void PhysicsSystem::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
@@ -162,6 +199,7 @@ void PhysicsSystem::SyncForStep(float dt) {
         return;
     }
     for (auto& record : _records) record->MoveKinematicBody(dt);
+    for (auto& group : _groups) group->MoveKinematicBody(dt);
 }
 
 void PhysicsSystem::BeginFrame() {
@@ -173,6 +211,7 @@ void PhysicsSystem::BeginFrame() {
 void PhysicsSystem::FixedStep(float dt) {
     SyncForStep(dt);
     for (auto& record : _records) record->RecordVelocities();
+    for (auto& group : _groups) group->RecordVelocities();
     Dynamics().stepSimulation(dt, 0);
     WriteBackBodies();
     _contacts.Update(_bullet->Dispatcher());

@@ -21,6 +21,8 @@ namespace Engine {
 
 class BulletWorld;
 class Collider;
+class CompoundGroup;
+class KinematicCompound;
 class GameObject;
 class ObjectPhysics;
 class PhysicsObject;
@@ -40,6 +42,8 @@ public:
     void Attach(Rigidbody& body);
     void Detach(Rigidbody& body);
     void Rebuild(Rigidbody& body);  // its settings changed
+    void Attach(KinematicCompound& compound);
+    void Detach(KinematicCompound& compound);
 
     // Brings every object up to date with its transform and settings.
     void Sync(float dt);
@@ -70,6 +74,7 @@ private:
     ObjectPhysics* FindRecord(const GameObject& object) const;
     void DropIfEmpty(ObjectPhysics& record);
     Rigidbody* BodyAbove(const GameObject& object) const;
+    CompoundGroup* GroupFor(const ObjectPhysics& record) const;
     void RebuildRecord(ObjectPhysics& record);
     void RebuildBelow(GameObject& object);
     void RefreshPairs(ObjectPhysics& record);
@@ -83,6 +88,9 @@ private:
     std::vector<std::unique_ptr<ObjectPhysics>> _records;
     std::unordered_map<const GameObject*, ObjectPhysics*> _byObject;
     std::uint64_t _lastOrder = 0;
+    // Shared compounds, in the order they were made, and by their owners.
+    std::vector<std::unique_ptr<CompoundGroup>> _groups;
+    std::unordered_map<const GameObject*, CompoundGroup*> _groupByOwner;
     // Bodies a step moved, kept between steps for the storage.
     struct Moved {
         int depth;

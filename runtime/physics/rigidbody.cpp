@@ -32,8 +32,9 @@ void Rigidbody::OnDisable() {
 }
 
 // Settings that shape the Bullet body make a new one (its motion is kept).
+// (A body in a shared compound has no object of its own, and is rebuilt too.)
 void Rigidbody::Rebuild() {
-    if (_object) PhysicsSystem::Current().Rebuild(*this);
+    if (PhysicsSystem* system = PhysicsSystem::Find()) system->Rebuild(*this);
 }
 
 void Rigidbody::SetMass(float mass) {

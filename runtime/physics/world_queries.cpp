@@ -5,6 +5,7 @@
 #include "runtime/physics/physics_access.h"
 #include "runtime/physics/physics_object.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ RaycastHit ToHit(const Found& found, float length) {
     const PhysicsObject& object = PhysicsObject::Of(*found.object);
     RaycastHit hit;
     hit.collider = object.PartAt(found.child);
-    hit.rigidbody = object.Attached();
+    hit.rigidbody = object.BodyAt(found.child);
     hit.gameObject = &hit.collider->GetGameObject();
     hit.transform = hit.rigidbody ? &hit.rigidbody->GetTransform() : &hit.collider->GetTransform();
     hit.point = ToVec3(found.point);
@@ -160,19 +161,115 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
+// Whether the segment from `from` to `to` passes through the box.
+bool SegmentCrossesBox(const btVector3& from, const btVector3& to, const btVector3& low, const btVector3& high) {
+    const btVector3 d = to - from;
+    btScalar enter = 0, leave = 1;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) < SIMD_EPSILON) {
+            if (from[i] < low[i] || from[i] > high[i]) return false;
+            continue;
+        }
+        btScalar near = (low[i] - from[i]) / d[i];
+        btScalar far = (high[i] - from[i]) / d[i];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// A compound's children are walked here rather than by Bullet, which casts
+// against every child of a compound the cast's box touches: only children
+// whose bounds, grown by the cast's radius, the segment crosses are visited,
+// with their index and world pose.
+template <class Visit>
+void ForEachChildCrossed(const btCollisionObject& object, const btVector3& from, const btVector3& to, btScalar radius,
+                         Visit&& visit) {
+    const auto& compound = *static_cast<const btCompoundShape*>(object.getCollisionShape());
+    const btVector3 grow(radius, radius, radius);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        const btTransform pose = object.getWorldTransform() * compound.getChildTransform(i);
+        const btCollisionShape& shape = *compound.getChildShape(i);
+        btVector3 low, high;
+        shape.getAabb(pose, low, high);
+        if (SegmentCrossesBox(from, to, low - grow, high + grow)) visit(i, pose, shape);
+    }
+}
+
+bool IsCompound(const btCollisionObject& object) {
+    return object.getCollisionShape()->getShapeType() == COMPOUND_SHAPE_PROXYTYPE;
+}
+
+// Hands a child's findings on with the child's index, as Bullet names a compound's.
+template <class Base, class Result>
+struct ChildResult : Base {
+    ChildResult(Base& o, int child) : outer(o), info{-1, child} { this->m_closestHitFraction = o.m_closestHitFraction; }
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(Result& result, bool normalInWorldSpace) override {
+        result.m_localShapeInfo = &info;
+        const btScalar fraction = outer.addSingleResult(result, normalInWorldSpace);
+        this->m_closestHitFraction = outer.m_closestHitFraction;
+        return fraction;
+    }
+    Base& outer;
+    btCollisionWorld::LocalShapeInfo info;
+};
+using ChildSweepResult = ChildResult<btCollisionWorld::ConvexResultCallback, btCollisionWorld::LocalConvexResult>;
+using ChildRayResult = ChildResult<btCollisionWorld::RayResultCallback, btCollisionWorld::LocalRayResult>;
+
+// Bullet's sweep through the broadphase, with compounds cast child by child.
+struct SweepVisitor : btBroadphaseRayCallback {
+    SweepVisitor(SweepCollector& c, const btConvexShape& s, const btTransform& a, const btTransform& b)
+        : collector(c), shape(s), start(a), end(b) {
+        const btVector3 line = end.getOrigin() - start.getOrigin();
+        const btVector3 direction = line.normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = direction.dot(line);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (collector.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!collector.needsCollision(object->getBroadphaseHandle())) return true;
+        if (!IsCompound(*object)) {
+            btCollisionWorld::objectQuerySingle(&shape, start, end, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), collector, 0);
+            return true;
+        }
+        ForEachChildCrossed(*object, start.getOrigin(), end.getOrigin(), shape.getMargin(),
+                            [&](int child, const btTransform& pose, const btCollisionShape& childShape) {
+                                btCollisionObjectWrapper wrapper(nullptr, &childShape, object, pose, -1, child);
+                                ChildSweepResult result(collector, child);
+                                btCollisionWorld::objectQuerySingleInternal(&shape, start, end, &wrapper, result, 0);
+                            });
+        return true;
+    }
+
+    SweepCollector& collector;
+    const btConvexShape& shape;
+    btTransform start, end;
+};
+
 void Sweep(btCollisionWorld& world, float radius, const Vec3& from, const Vec3& to, SweepCollector& collector) {
     btSphereShape sphere(radius);
     btTransform start(btQuaternion::getIdentity(), ToBt(from));
     btTransform end(btQuaternion::getIdentity(), ToBt(to));
-    world.convexSweepTest(&sphere, start, end, collector);
+    btVector3 low, high;
+    sphere.getAabb(btTransform::getIdentity(), low, high);
+    SweepVisitor visitor(collector, sphere, start, end);
+    world.getBroadphase()->rayTest(start.getOrigin(), end.getOrigin(), visitor, low, high);
 }
 
 // The slab test of a ray against a box in the box's own space: the entry
 // fraction and the face's world normal. A ray starting inside misses, as
 // Bullet's own test does.
-bool RayBox(const btCollisionObject& object, const btBoxShape& box, const btVector3& from, const btVector3& to,
+bool RayBox(const btTransform& pose, const btBoxShape& box, const btVector3& from, const btVector3& to,
             btScalar& fraction, btVector3& normal) {
-    const btTransform& pose = object.getWorldTransform();
     btVector3 a = pose.invXform(from);
     btVector3 d = pose.invXform(to) - a;
     btVector3 half = box.getHalfExtentsWithMargin();
@@ -216,21 +313,33 @@ struct RayVisitor : btBroadphaseRayCallback {
         if (collector.m_closestHitFraction == 0) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!collector.needsCollision(object->getBroadphaseHandle())) return true;
-        const btCollisionShape* shape = object->getCollisionShape();
-        if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+        if (!IsCompound(*object)) {
+            Test(*object, object->getWorldTransform(), *object->getCollisionShape(), collector);
+            return true;
+        }
+        ForEachChildCrossed(*object, collector.rayFrom, collector.rayTo, 0,
+                            [&](int child, const btTransform& pose, const btCollisionShape& shape) {
+                                ChildRayResult result(collector, child);
+                                Test(*object, pose, shape, result);
+                            });
+        return true;
+    }
+
+    void Test(btCollisionObject& object, const btTransform& pose, const btCollisionShape& shape,
+              btCollisionWorld::RayResultCallback& into) const {
+        if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) {
             btTransform from(btQuaternion::getIdentity(), collector.rayFrom);
             btTransform to(btQuaternion::getIdentity(), collector.rayTo);
-            btCollisionWorld::rayTestSingle(from, to, object, shape, object->getWorldTransform(), collector);
-            return true;
+            btCollisionWorld::rayTestSingle(from, to, &object, &shape, pose, into);
+            return;
         }
         btScalar fraction;
         btVector3 normal;
-        if (RayBox(*object, *static_cast<const btBoxShape*>(shape), collector.rayFrom, collector.rayTo, fraction, normal) &&
-            fraction < collector.m_closestHitFraction) {
-            btCollisionWorld::LocalRayResult result(object, nullptr, normal, fraction);
-            collector.addSingleResult(result, true);
+        if (RayBox(pose, static_cast<const btBoxShape&>(shape), collector.rayFrom, collector.rayTo, fraction, normal) &&
+            fraction < into.m_closestHitFraction) {
+            btCollisionWorld::LocalRayResult result(&object, nullptr, normal, fraction);
+            into.addSingleResult(result, true);
         }
-        return true;
     }
 
     RayCollector& collector;

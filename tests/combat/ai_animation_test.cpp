@@ -132,7 +132,8 @@ TEST_F(AiAnimationTest, ATemplateZombieSpraysAShortSplashWhereItDies) {
             return alive;
         };
         EXPECT_EQ(sprays(), 0);
-        zombie->GetTransform().Find("Head")->GetGameObject().GetComponent<LocationDamage>()->ApplyDamage(
+        // A body shot: a head shot adds its own burst (head_shot_burst_test).
+        zombie->GetTransform().Find("Torso")->GetGameObject().GetComponent<LocationDamage>()->ApplyDamage(
             500, {0, 0, 1}, {0, 1.6f, -5}, &player->GetTransform(), true, false);
         Run(0.2f);
         EXPECT_EQ(sprays(), 1);

@@ -1,7 +1,7 @@
-// The arena through the simulator: head shots pay, body shots do not,
-// spawned zombies hunt the player, a zombie's debug markers show when
-// asked for, and the survivor follows the player when used and stays when
-// used again.
+// The arena through the simulator: head shots pay, body shots do not (a
+// crawler's low head included), spawned zombies hunt the player, a zombie's
+// debug markers show when asked for, and the survivor follows the player
+// when used and stays when used again.
 
 #include "tests/sim/script_start_fixture.h"
 
@@ -55,13 +55,24 @@ TEST_F(ArenaScriptTest, AHeadShotKillPaysOnceAndABodyShotKillNothing) {
     }
 }
 
+// The arena's crawler lies 14 m ahead, facing the player, too far to see
+// it: a shot at the head it shows is a head shot.
+TEST_F(ArenaScriptTest, ACrawlersHeadIsShotWhereItIsDrawnOnTheGround) {
+    Run run = InArena("spawn-zombie -4 0 -3 crawler\nnpcs\naim Crawler1/Head\nfire\nhit\nframes 2\nnpcs\nitem Level 1\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* line : {"npc Crawler1 crawling 1", "npc Zombie5 crawling 1", "npc Zombie1 crawling 0",
+                             "npc Crawler1 alive 0", "Level 1 int HeadShots 1"})
+        EXPECT_TRUE(HasLine(run, line)) << line << "\n" << run.out;
+    EXPECT_NE(run.out.find("hit Crawler1/Head "), std::string::npos) << run.out;
+}
+
 TEST_F(ArenaScriptTest, ASpawnedZombieHuntsAndBitesThePlayer) {
     Run run = InArena("spawn-zombie 0 0 -2 enemy2\nseconds 8\nnpcs\nplayer\nspawn-zombie 0 0 0 enemy3\n");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(HasLine(run, "spawned Zombie5")) << run.out;
     EXPECT_TRUE(HasLine(run, "npc Zombie5 target Player")) << run.out;
     EXPECT_EQ(run.out.find("player health 100.0"), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("MODEL must be enemy1 or enemy2"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("MODEL must be enemy1, enemy2 or crawler"), std::string::npos) << run.err;
 }
 
 TEST_F(ArenaScriptTest, AZombiesDebugMarkersAreDrawnOnceAskedFor) {

@@ -78,6 +78,23 @@ INSTANTIATE_TEST_SUITE_P(Physics, ForceModes,
                                            ForceCase{"VelocityChange", ForceMode::VelocityChange, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A platform moved by its transform each frame carries what rests on it:
+// the step takes the platform's speed from its move, so friction drags the
+// box along instead of the platform sliding out from under it.
+TEST_F(PhysicsBodies, KinematicBodyMovedEachFrameCarriesWhatRestsOnIt) {
+    auto* platform = Box("platform", {0, -0.25f, 0}, {6, 0.5f, 6});
+    platform->GetGameObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* box = Box("box", {0, 0.5f, 0})->GetGameObject().AddComponent<Rigidbody>();
+    Steps(world, 25);  // settled
+    constexpr float kSpeed = 1, kFrame = 0.02f;
+    for (int i = 0; i < 50; ++i) {
+        platform->GetTransform().Translate({kSpeed * kFrame, 0, 0}, Space::World);
+        world.Step(kFrame);
+    }
+    EXPECT_NEAR(box->Velocity().x, kSpeed, 0.1f);
+    EXPECT_GT(box->GetTransform().Position().x, 0.7f) << "it rode along, a little behind at first";
+}
+
 TEST_F(PhysicsBodies, ExplosionPushesAwayAndFadesWithDistance) {
     Rigidbody* near = Ball({1, 0, 0}, false, false);
     Rigidbody* far = Ball({3, 0, 0}, false, false);
@@ -150,7 +167,7 @@ TEST_F(PhysicsBodies, BadMassIsLoggedAndKept) {
 
 TEST_F(PhysicsBodies, EveryPhysicsComponentIsMadeByName) {
     for (const char* name : {"BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider", "Rigidbody",
-                             "CharacterController", "BoxCollider2D", "CircleCollider2D"})
+                             "CharacterController", "BoxCollider2D", "CircleCollider2D", "KinematicCompound"})
         EXPECT_TRUE(ComponentRegistry::Has(name)) << name;
 }
 
