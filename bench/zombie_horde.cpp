@@ -1,7 +1,7 @@
 // One frame of game + physics + navigation with 0, 10, 50, 200, 500 and
 // 1,000 zombies hunting the player across a 100 m arena with cover: their
 // sight casts and decisions every 0.3 s, the crowd's paths, the posed bodies
-// (ten kinematic parts each) and the bites. Reports the time per frame and
+// (ten kinematic parts each, one compound in the physics world) and the bites. Reports the time per frame and
 // per zombie and the heap allocations per frame.
 
 #include "platform/engine.h"

@@ -47,6 +47,7 @@ struct NavMeshBuildSettings {
     float AgentSlope = 45.0f;    // steepest walkable slope, degrees
     float CellSize = 1.0f / 6;   // horizontal voxel size, metres: a third of the radius
     float CellHeight = 0.0625f;  // vertical voxel size, metres
+    bool operator==(const NavMeshBuildSettings&) const = default;
 };
 
 struct NavMeshHit {

@@ -43,17 +43,6 @@ double Now() { return Time::Now(); }
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
-// One buffer for every zombie's sight cast, read only within the pass, with
-// room for a crowd: a look costs no allocation.
-std::vector<RaycastHit>& SightHits() {
-    static std::vector<RaycastHit> hits = [] {
-        std::vector<RaycastHit> made;
-        made.reserve(64);
-        return made;
-    }();
-    return hits;
-}
-
 // Beyond this the player cannot tell how neatly a zombie steers round the others.
 constexpr float kCarefulSteeringRange = 30;
 
@@ -439,14 +428,17 @@ void AI::CanSeeTarget() {
     playerIsBehind = false;
     // A body is looked for with some width, the head round a corner with less, an NPC along a line.
     const float radius = _agent ? _agent->Radius : 0.3f;
-    std::vector<RaycastHit>& hits = SightHits();
+    // The first thing past its own body decides, so the cast stops there.
+    const Transform& self = GetTransform();
+    RaycastHit hit;
+    bool struck;
     if (TargetIsPlayer())
-        Physics::SphereCastAll(eye, radius * 0.35f, direction, hits, targetDistance, SearchMask);
+        struck = Physics::SphereCastPast(self, eye, radius * 0.35f, direction, hit, targetDistance, SearchMask);
     else if (TargetIsLean())
-        Physics::SphereCastAll(eye, radius * 0.1f, direction, hits, targetDistance, SearchMask);
+        struck = Physics::SphereCastPast(self, eye, radius * 0.1f, direction, hit, targetDistance, SearchMask);
     else
-        Physics::RaycastAll(eye, direction, hits, targetDistance, SearchMask);
-    sightBlocked = SightBlockedBy(hits);
+        struck = Physics::RaycastPast(self, eye, direction, hit, targetDistance, SearchMask);
+    sightBlocked = SightBlockedBy(struck ? &hit : nullptr);
     targetVisible = !sightBlocked;
     if (!sightBlocked) pursueTarget = TargetIsLean();
     if (!sightBlocked || huntPlayer || !TargetAIComponent) return;
@@ -497,19 +489,12 @@ bool AI::PlayerBehind() const {
     return glm::dot(glm::normalize(toTarget), GetTransform().Forward()) < kBehindDot;
 }
 
-bool AI::SightBlockedBy(const std::vector<RaycastHit>& hits) const {
-    const Transform& self = GetTransform();
-    const Transform* aim = target ? &target->GetTransform() : nullptr;
+bool AI::SightBlockedBy(const RaycastHit* hit) const {
+    if (!hit) return false;
     // A friend the player has not hurt does not look through the player.
     const bool spareThePlayer = factionNum == 1 && !playerAttacked && _walker;
-    for (const RaycastHit& hit : hits) {
-        if (spareThePlayer && (hit.collider == _walker->Capsule() || hit.collider == _walker->LeanCollider())) return true;
-        const Transform& struck = hit.gameObject->GetTransform();
-        if (aim && struck.IsChildOf(*aim)) return false;
-        if (struck.IsChildOf(self)) continue;
-        return true;
-    }
-    return false;
+    if (spareThePlayer && (hit->collider == _walker->Capsule() || hit->collider == _walker->LeanCollider())) return true;
+    return !(target && hit->gameObject->GetTransform().IsChildOf(target->GetTransform()));
 }
 
 // ---- routines ----

@@ -157,9 +157,9 @@ public:
 
     // The point aimed at: the target's position + its up × targetEyeHeight.
     Engine::Vec3 TargetPoint() const;
-    // Whether hits along a sight line (nearest first) hide the target: the
-    // zombie's own parts do not, the target's end the line.
-    bool SightBlockedBy(const std::vector<Engine::RaycastHit>& hits) const;
+    // Whether the first hit of a sight line past the zombie's own body (none:
+    // nothing in the way) hides the target: anything but the target does.
+    bool SightBlockedBy(const Engine::RaycastHit* hit) const;
     Engine::GameObject* PlayerBody() const;
     // The clip player of the model in clip mode, else none.
     Engine::Animation* Clips() const { return _clips; }

@@ -56,8 +56,9 @@ bool AiDebugMarkers::SightLineBlocked(Vec3 eye, Vec3 seen) {
     const Vec3 line = seen - eye;
     const float length = glm::length(line);
     if (length <= 1e-4f) return false;
-    Physics::RaycastAll(eye, line / length, _hits, length, AI::SearchMask);
-    return _ai->SightBlockedBy(_hits);
+    RaycastHit hit;
+    const bool struck = Physics::RaycastPast(_ai->GetTransform(), eye, line / length, hit, length, AI::SearchMask);
+    return _ai->SightBlockedBy(struck ? &hit : nullptr);
 }
 
 // GUI coordinates of a world point in front of the camera.

@@ -14,7 +14,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace Engine {
 class Camera;
@@ -38,5 +37,4 @@ private:
 
     AI* _ai = nullptr;
     std::shared_ptr<Engine::Texture2D> _white;
-    std::vector<Engine::RaycastHit> _hits;  // kept between frames
 };

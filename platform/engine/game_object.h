@@ -4,6 +4,7 @@
 // raw pointers for the moment and Ref<GameObject> handles for longer.
 
 #include "platform/engine/component.h"
+#include "platform/engine/component_cast.h"
 #include "platform/engine/transform.h"
 
 #include <memory>
@@ -134,7 +135,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : _components)
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (T* match = ComponentCast<T>::Of(component.get())) return match;
     return nullptr;
 }
 
@@ -142,7 +143,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components)
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (T* match = ComponentCast<T>::Of(component.get())) found.push_back(match);
     return found;
 }
 

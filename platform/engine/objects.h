@@ -37,13 +37,13 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
     for (Component* component : AllComponents(includeInactive))
-        if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+        if (T* match = ComponentCast<T>::Of(component)) found.push_back(match);
     return found;
 }
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     for (Component* component : AllComponents(includeInactive))
-        if (auto* match = dynamic_cast<T*>(component)) return match;
+        if (T* match = ComponentCast<T>::Of(component)) return match;
     return nullptr;
 }
 

@@ -67,6 +67,13 @@ int SphereCastAll(const Vec3& origin, float radius, const Vec3& direction, std::
                   float maxDistance = Infinity, LayerMask mask = Layers::DefaultRaycast,
                   QueryTriggers triggers = QueryTriggers::Collide);
 
+// The first hit of a ray or sphere cast that is not on `self` or below it,
+// for something looking out from inside its own body.
+bool RaycastPast(const Transform& self, const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                 LayerMask mask, QueryTriggers triggers = QueryTriggers::Collide);
+bool SphereCastPast(const Transform& self, const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
+                    float maxDistance, LayerMask mask, QueryTriggers triggers = QueryTriggers::Collide);
+
 // The same casts along a ray (a camera's screen ray, say).
 inline bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
                     LayerMask mask = Layers::DefaultRaycast, QueryTriggers triggers = QueryTriggers::Collide) {

@@ -18,6 +18,7 @@ struct NavVolume {
     float minY = 0;
     float maxY = 0;
     bool walkable = true;
+    bool operator==(const NavVolume&) const = default;
 };
 
 struct NavGeometry {
@@ -36,6 +37,7 @@ struct NavGeometry {
     int VertexCount() const { return static_cast<int>(vertices.size() / 3); }
     int TriangleCount() const { return static_cast<int>(triangles.size() / 3); }
     bool Empty() const { return solids.empty() && triangles.empty(); }
+    bool operator==(const NavGeometry&) const = default;
 };
 
 // World-space geometry of the given sources; malformed ones are skipped with a warning.

@@ -40,9 +40,10 @@ Vec3 NavigationSystem::SnapExtents() const {
     return {_settings.AgentRadius * 2, _settings.AgentHeight, _settings.AgentRadius * 2};
 }
 
-bool NavigationSystem::Build() {
+bool NavigationSystem::Build() { return BuildFrom(CollectNavGeometry(FindObjectsOfType<NavMeshSource>())); }
+
+bool NavigationSystem::BuildFrom(NavGeometry geometry) {
     auto started = std::chrono::steady_clock::now();
-    NavGeometry geometry = CollectNavGeometry(FindObjectsOfType<NavMeshSource>());
     Clear();
     if (geometry.Empty()) {
         Log::Warning("Navigation: no NavMeshSource in the scene; no mesh");
@@ -54,6 +55,8 @@ bool NavigationSystem::Build() {
         return false;
     }
     _agents.Rebind(_built->mesh.get(), &_query);
+    _builtFrom = std::move(geometry);
+    _builtWith = _settings;
     double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     Log::Info("Navigation: mesh of {} polygons ({} bytes) built in {:.1f} ms", _built->polygonCount, _built->dataBytes,
               milliseconds);
@@ -66,12 +69,17 @@ void NavigationSystem::Clear() {
     _built.reset();
 }
 
+// A scene that built its mesh while loading (a level checking that its
+// route can be walked) keeps that mesh when nothing it was made from changed.
 void NavigationSystem::SceneLoaded() {
-    if (FindObjectsOfType<NavMeshSource>().empty()) {
+    const std::vector<NavMeshSource*> sources = FindObjectsOfType<NavMeshSource>();
+    if (sources.empty()) {
         Clear();
-    } else {
-        Build();
+        return;
     }
+    NavGeometry geometry = CollectNavGeometry(sources);
+    if (_built && _builtWith == _settings && _builtFrom == geometry) return;
+    BuildFrom(std::move(geometry));
 }
 
 void NavigationSystem::AfterUpdate() { _agents.Update(Time::DeltaTime()); }

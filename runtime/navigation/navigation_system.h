@@ -9,6 +9,7 @@
 #include "platform/engine/world.h"
 #include "platform/navigation.h"
 #include "runtime/navigation/crowd_agents.h"
+#include "runtime/navigation/nav_geometry.h"
 #include "runtime/navigation/nav_mesh_builder.h"
 #include "runtime/navigation/nav_query.h"
 
@@ -36,7 +37,12 @@ public:
     Vec3 SnapExtents() const;
 
 private:
+    bool BuildFrom(NavGeometry geometry);
+
     NavMeshBuildSettings _settings;
+    // What the mesh was made from, so a scene load can tell whether it still fits.
+    NavGeometry _builtFrom;
+    NavMeshBuildSettings _builtWith;
     // Declared in this order so the crowd and the query go before the mesh they use.
     std::optional<BuiltNavMesh> _built;
     NavQuery _query;

@@ -41,10 +41,13 @@ CollisionFilter::Key CollisionFilter::KeyOf(const Collider& a, const Collider& b
 }
 
 void CollisionFilter::IgnorePair(const Collider& a, const Collider& b, bool ignore) {
+    const Key key = KeyOf(a, b);
     if (ignore) {
-        _ignoredPairs.insert(KeyOf(a, b));
+        _ignoredPairs.insert(key);
+        _bySecond.insert({key.second, key.first});
     } else {
-        _ignoredPairs.erase(KeyOf(a, b));
+        _ignoredPairs.erase(key);
+        _bySecond.erase({key.second, key.first});
     }
 }
 
@@ -53,8 +56,15 @@ bool CollisionFilter::PairIgnored(const Collider& a, const Collider& b) const {
 }
 
 void CollisionFilter::Forget(const Collider& collider) {
-    auto serial = PhysicsAccess::Serial(collider);
-    std::erase_if(_ignoredPairs, [&](const Key& key) { return key.first == serial || key.second == serial; });
+    const auto serial = PhysicsAccess::Serial(collider);
+    const auto firstOf = _bySecond.lower_bound({serial, 0});
+    const auto lastOf = _bySecond.lower_bound({serial + 1, 0});
+    for (auto it = firstOf; it != lastOf; ++it) _ignoredPairs.erase({it->second, serial});
+    _bySecond.erase(firstOf, lastOf);
+    for (auto it = _ignoredPairs.lower_bound({serial, 0}); it != _ignoredPairs.end() && it->first == serial;) {
+        _bySecond.erase({it->second, serial});
+        it = _ignoredPairs.erase(it);
+    }
 }
 
 bool CollisionFilter::AnyPairIgnored(const PhysicsObject& a, const PhysicsObject& b) const {

@@ -32,6 +32,9 @@ private:
 
     std::array<std::uint32_t, 32> _ignoredLayers{};  // bit b of row a
     std::set<Key> _ignoredPairs;
+    // The same keys turned round (second, first), so a leaving collider's
+    // pairs are found from either side without a scan.
+    std::set<Key> _bySecond;
 };
 
 }  // namespace Engine

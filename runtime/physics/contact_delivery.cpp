@@ -11,12 +11,20 @@ namespace {
 
 enum class Phase { Enter, Stay, Exit };
 
+// One side of a contact: its collider and the body it is attached to (found
+// once per notification, as both the side's own handlers and its partner's
+// description need it).
+struct Side {
+    Collider& collider;
+    Rigidbody* body;
+    explicit Side(Collider& c) : collider(c), body(c.AttachedRigidbody()) {}
+};
+
 // Disabled components hear contacts too, so a contact can switch them on.
 template <class F>
-void ForEachReceiver(Collider& self, const char* hook, F&& call) {
-    GameObject* objects[2] = {&self.GetGameObject(), nullptr};
-    if (Rigidbody* body = self.AttachedRigidbody(); body && &body->GetGameObject() != objects[0])
-        objects[1] = &body->GetGameObject();
+void ForEachReceiver(const Side& self, const char* hook, F&& call) {
+    GameObject* objects[2] = {&self.collider.GetGameObject(), nullptr};
+    if (self.body && &self.body->GetGameObject() != objects[0]) objects[1] = &self.body->GetGameObject();
     for (GameObject* object : objects) {
         if (!object || object->IsDestroyed() || !object->ActiveInHierarchy()) continue;
         // Those there when the contact came: components go only at the end of
@@ -30,7 +38,7 @@ void ForEachReceiver(Collider& self, const char* hook, F&& call) {
     }
 }
 
-void NotifyTrigger(Phase phase, Collider& self, Collider& other) {
+void NotifyTrigger(Phase phase, const Side& self, Collider& other) {
     switch (phase) {
     case Phase::Enter: ForEachReceiver(self, "OnTriggerEnter", [&](Component& c) { c.OnTriggerEnter(other); }); break;
     case Phase::Stay: ForEachReceiver(self, "OnTriggerStay", [&](Component& c) { c.OnTriggerStay(other); }); break;
@@ -38,7 +46,7 @@ void NotifyTrigger(Phase phase, Collider& self, Collider& other) {
     }
 }
 
-void NotifyCollision(Phase phase, Collider& self, const Collision& collision) {
+void NotifyCollision(Phase phase, const Side& self, const Collision& collision) {
     switch (phase) {
     case Phase::Enter:
         ForEachReceiver(self, "OnCollisionEnter", [&](Component& c) { c.OnCollisionEnter(collision); });
@@ -54,12 +62,12 @@ void NotifyCollision(Phase phase, Collider& self, const Collision& collision) {
 
 // Fills `collision` (its contact list keeps its storage) with the other side;
 // `flip` turns contacts seen from this side's partner round.
-const Collision& Describe(Collision& collision, Collider& other, std::span<const ContactPoint> contacts, bool flip,
+const Collision& Describe(Collision& collision, const Side& other, std::span<const ContactPoint> contacts, bool flip,
                           const Vec3& relativeVelocity) {
-    collision.collider = &other;
-    collision.rigidbody = other.AttachedRigidbody();
-    collision.gameObject = &other.GetGameObject();
-    collision.transform = collision.rigidbody ? &collision.rigidbody->GetTransform() : &other.GetTransform();
+    collision.collider = &other.collider;
+    collision.rigidbody = other.body;
+    collision.gameObject = &other.collider.GetGameObject();
+    collision.transform = collision.rigidbody ? &collision.rigidbody->GetTransform() : &other.collider.GetTransform();
     collision.contacts.assign(contacts.begin(), contacts.end());
     if (flip) {
         for (ContactPoint& contact : collision.contacts) {
@@ -73,14 +81,15 @@ const Collision& Describe(Collision& collision, Collider& other, std::span<const
 
 void Notify(Scratch& scratch, Phase phase, bool trigger, Collider& first, Collider& second,
             std::span<const ContactPoint> contacts, const Vec3& relativeVelocity) {
+    const Side a(first), b(second);
     if (trigger) {
-        NotifyTrigger(phase, first, second);
-        NotifyTrigger(phase, second, first);
+        NotifyTrigger(phase, a, second);
+        NotifyTrigger(phase, b, first);
         return;
     }
     Scratch::Level level(scratch);
-    NotifyCollision(phase, first, Describe(level.Record(), second, contacts, false, relativeVelocity));
-    NotifyCollision(phase, second, Describe(level.Record(), first, contacts, true, -relativeVelocity));
+    NotifyCollision(phase, a, Describe(level.Record(), b, contacts, false, relativeVelocity));
+    NotifyCollision(phase, b, Describe(level.Record(), a, contacts, true, -relativeVelocity));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b) 
 // point of a step it records how the pair touched after the previous one.
 ContactTracker::Touch& ContactTracker::Seen(const Key& key) {
     auto [entry, made] = _pairs.try_emplace(key);
+    if (made) _bySecond.emplace(key.second, key.first);
     Touch& touch = entry->second;
     if (!touch.seen) {
         touch.seen = true;
@@ -104,8 +105,13 @@ void ContactTracker::Compare() {
             continue;
         }
         _events.push_back({Phase::Exit, it->first, touch.trigger, touch.announced, touch.first, touch.second});
-        it = _pairs.erase(it);
+        it = Erase(it);
     }
+}
+
+std::map<ContactTracker::Key, ContactTracker::Touch>::iterator ContactTracker::Erase(std::map<Key, Touch>::iterator pair) {
+    _bySecond.erase({pair->first.second, pair->first.first});
+    return _pairs.erase(pair);
 }
 
 void ContactTracker::Update(btDispatcher& dispatcher) {
@@ -130,16 +136,22 @@ void ContactTracker::Deliver(const Event& event) {
                               _delivered, touch.secondVelocity - touch.firstVelocity);
 }
 
+// Its pairs in key order: those where it is the second collider (ordered by
+// the first), then those where it is the first.
 void ContactTracker::Forget(const Collider& collider, bool notify) {
-    auto serial = PhysicsAccess::Serial(collider);
+    const auto serial = PhysicsAccess::Serial(collider);
     std::vector<Touch> ended;
-    for (auto it = _pairs.begin(); it != _pairs.end();) {
-        if (it->first.first == serial || it->first.second == serial) {
-            ended.push_back(std::move(it->second));
-            it = _pairs.erase(it);
-        } else {
-            ++it;
+    const auto firstOf = _bySecond.lower_bound({serial, 0});
+    const auto lastOf = _bySecond.lower_bound({serial + 1, 0});
+    for (auto it = firstOf; it != lastOf; ++it)
+        if (auto pair = _pairs.find({it->second, serial}); pair != _pairs.end()) {
+            ended.push_back(std::move(pair->second));
+            _pairs.erase(pair);
         }
+    _bySecond.erase(firstOf, lastOf);
+    for (auto it = _pairs.lower_bound({serial, 0}); it != _pairs.end() && it->first.first == serial;) {
+        ended.push_back(std::move(it->second));
+        it = Erase(it);
     }
     if (!notify) return;
     for (const Touch& touch : ended)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -61,7 +62,13 @@ private:
     void Compare();
     void Deliver(const Event& event);
 
+    // Erases the pair's entry and its index entry; the next entry in key order.
+    std::map<Key, Touch>::iterator Erase(std::map<Key, Touch>::iterator pair);
+
     std::map<Key, Touch> _pairs;
+    // The same keys turned round (second, first), so a leaving collider's
+    // pairs are found from either side without a scan.
+    std::set<Key> _bySecond;
     std::vector<Event> _events;            // kept between steps for its storage
     std::vector<ContactPoint> _delivered;  // the contacts of the pair being delivered
     ContactDelivery::Scratch _scratch;

@@ -22,6 +22,10 @@ void SetMotionFlags(btCollisionObject& native, PhysicsObject::Motion motion, boo
     native.setCollisionFlags(flags);
     // Moved by us, not by the solver: they must never fall asleep.
     if (motion == PhysicsObject::Motion::Kinematic) native.setActivationState(DISABLE_DEACTIVATION);
+    // Never moved by the solver: asleep, as Bullet keeps its own static bodies, so
+    // their bounds are not refreshed every step (a move refreshes them) and their
+    // pairs with sleeping bodies keep their contacts without being worked out again.
+    if (motion == PhysicsObject::Motion::Static) native.setActivationState(ISLAND_SLEEPING);
 }
 
 }  // namespace

@@ -90,6 +90,20 @@ bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, Raycast
     return Answer(WorldQueries::SweepFirst(World(), radius, segment->from, segment->to, {mask, triggers}), hit);
 }
 
+bool RaycastPast(const Transform& self, const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                 LayerMask mask, QueryTriggers triggers) {
+    auto segment = CastSegment("RaycastPast", origin, direction, maxDistance);
+    if (!segment) return false;
+    return Answer(WorldQueries::RayFirst(World(), segment->from, segment->to, {mask, triggers, &self}), hit);
+}
+
+bool SphereCastPast(const Transform& self, const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
+                    float maxDistance, LayerMask mask, QueryTriggers triggers) {
+    auto segment = CastSegment("SphereCastPast", origin, direction, maxDistance);
+    if (!segment || !UsableRadius("SphereCastPast", radius)) return false;
+    return Answer(WorldQueries::SweepFirst(World(), radius, segment->from, segment->to, {mask, triggers, &self}), hit);
+}
+
 std::vector<RaycastHit> SphereCastAll(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
                                       LayerMask mask, QueryTriggers triggers) {
     std::vector<RaycastHit> hits;

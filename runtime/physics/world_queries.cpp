@@ -313,32 +313,37 @@ struct RayVisitor : btBroadphaseRayCallback {
         if (collector.m_closestHitFraction == 0) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!collector.needsCollision(object->getBroadphaseHandle())) return true;
-        if (!IsCompound(*object)) {
-            Test(*object, object->getWorldTransform(), *object->getCollisionShape(), collector);
-            return true;
+        const btCollisionShape& shape = *object->getCollisionShape();
+        if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            TestBox(*object, static_cast<const btBoxShape&>(shape));
+        } else if (!IsCompound(*object)) {
+            Test(*object, object->getWorldTransform(), shape, collector);
+        } else {
+            // Bodies' parts keep Bullet's own test, whose hits (and so which of
+            // two overlapping parts is struck first) the game was tuned on.
+            ForEachChildCrossed(*object, collector.rayFrom, collector.rayTo, 0,
+                                [&](int child, const btTransform& pose, const btCollisionShape& childShape) {
+                                    ChildRayResult result(collector, child);
+                                    Test(*object, pose, childShape, result);
+                                });
         }
-        ForEachChildCrossed(*object, collector.rayFrom, collector.rayTo, 0,
-                            [&](int child, const btTransform& pose, const btCollisionShape& shape) {
-                                ChildRayResult result(collector, child);
-                                Test(*object, pose, shape, result);
-                            });
         return true;
     }
 
     void Test(btCollisionObject& object, const btTransform& pose, const btCollisionShape& shape,
               btCollisionWorld::RayResultCallback& into) const {
-        if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) {
-            btTransform from(btQuaternion::getIdentity(), collector.rayFrom);
-            btTransform to(btQuaternion::getIdentity(), collector.rayTo);
-            btCollisionWorld::rayTestSingle(from, to, &object, &shape, pose, into);
-            return;
-        }
+        btTransform from(btQuaternion::getIdentity(), collector.rayFrom);
+        btTransform to(btQuaternion::getIdentity(), collector.rayTo);
+        btCollisionWorld::rayTestSingle(from, to, &object, &shape, pose, into);
+    }
+
+    void TestBox(btCollisionObject& object, const btBoxShape& box) const {
         btScalar fraction;
         btVector3 normal;
-        if (RayBox(pose, static_cast<const btBoxShape&>(shape), collector.rayFrom, collector.rayTo, fraction, normal) &&
-            fraction < into.m_closestHitFraction) {
+        if (RayBox(object.getWorldTransform(), box, collector.rayFrom, collector.rayTo, fraction, normal) &&
+            fraction < collector.m_closestHitFraction) {
             btCollisionWorld::LocalRayResult result(&object, nullptr, normal, fraction);
-            into.addSingleResult(result, true);
+            collector.addSingleResult(result, true);
         }
     }
 
@@ -360,7 +365,9 @@ std::optional<RaycastHit> First(const std::optional<Found>& found, float length)
 bool QueryFilter::Accepts(const PhysicsObject& object) const {
     if (object.Parts().empty()) return false;
     if (object.IsTrigger() && triggers == QueryTriggers::Ignore) return false;
-    return (mask & Layers::MaskOf(object.Layer())) != 0;
+    if ((mask & Layers::MaskOf(object.Layer())) == 0) return false;
+    // An object's parts share its place in the hierarchy (a compound's are below its owner).
+    return !passThrough || !object.Parts().front()->GetTransform().IsChildOf(*passThrough);
 }
 
 namespace WorldQueries {

@@ -16,6 +16,7 @@ class PhysicsObject;
 struct QueryFilter {
     LayerMask mask = Layers::All;
     QueryTriggers triggers = QueryTriggers::Collide;
+    const Transform* passThrough = nullptr;  // colliders on it or below it are not hit
     bool Accepts(const PhysicsObject& object) const;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/render/rendering.h"
 #include "platform/kit/kit_activate_trigger.h"
+#include "platform/navigation.h"
 #include "platform/resources.h"
 #include "tests/support/log_capture.h"
 
@@ -118,6 +119,19 @@ TEST(LevelMapTest, ACheckpointBehindWallsIsRefusedAndNothingIsLeft) {
     world.Step(0.02f);
     EXPECT_FALSE(GameObject::Find("Level Map"));
     EXPECT_TRUE(FindObjectsOfType<Kit::KitActivateTrigger>().empty());
+}
+
+// A level checks its route on the mesh it builds while loading; the scene
+// load keeps that mesh instead of making it again, also when it starts over.
+TEST(LevelMapTest, ALevelBuildsItsNavigationMeshOncePerLoad) {
+    World world;
+    LogCapture log;
+    for (int load = 1; load <= 2; ++load) {
+        ASSERT_TRUE(world.OpenScene("Level5"));
+        world.Step(0.02f);
+        EXPECT_EQ(log.CountOf("Navigation: mesh of"), load);
+        EXPECT_TRUE(NavMesh::HasMesh());
+    }
 }
 
 // Each theme's haze is its sky's colour, so far walls fade into the sky; the

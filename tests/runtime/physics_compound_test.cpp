@@ -94,6 +94,18 @@ TEST_F(PhysicsCompound, APartMadeDynamicLeavesAndFallsAndRejoinsWhenKinematic) {
     EXPECT_EQ(Objects(), 3) << "without the compound each body is its own";
 }
 
+// Looking out from inside its own body: the first hit past it.
+TEST_F(PhysicsCompound, CastsPastABodyPassThroughItsPartsToWhatLiesBeyond) {
+    auto* wall = Box("wall", {0, 1.5f, 3}, {4, 4, 0.2f});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCastPast(root->GetTransform(), {0, 1.2f, -1}, 0.1f, {0, 0, 1}, hit, 10, Layers::All));
+    EXPECT_EQ(hit.collider, wall) << "not the chest in front of it";
+    ASSERT_TRUE(Physics::RaycastPast(root->GetTransform(), {0, 1.7f, -1}, {0, 0, 1}, hit, 10, Layers::All));
+    EXPECT_EQ(hit.collider, wall);
+    ASSERT_TRUE(Physics::SphereCast({0, 1.2f, -1}, 0.1f, {0, 0, 1}, hit, 10, Layers::All));
+    EXPECT_EQ(hit.rigidbody, chest);
+}
+
 TEST_F(PhysicsCompound, APartOnAnotherLayerKeepsItsOwnObject) {
     Part("shield", {0, 1, 1})->GetGameObject().SetLayer(Layers::IgnoreRaycast);
     Physics::SyncTransforms();

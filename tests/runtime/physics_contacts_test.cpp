@@ -1,8 +1,10 @@
 #include "physics_test_util.h"
+#include "runtime/physics/collision_filter.h"
 #include "runtime/physics/physics_system.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -190,6 +192,32 @@ TEST_F(PhysicsContacts, FallingBodyEntersThenStaysOnTheFloor) {
     EXPECT_NEAR(body->Velocity().y, 0, 0.05f);
 }
 
+// Static colliders are never worked out again against a sleeping body, and
+// keep its contacts: it goes on hearing Stay each step until it moves away.
+TEST_F(PhysicsContacts, ABodyAsleepOnTheFloorAndInAZoneKeepsTouchingBoth) {
+    Floor();
+    Box("zone", {0, 0.5f, 0}, {3, 3, 3}, Layers::Default, true);
+    auto* ball = Logged(Sphere("ball", {0, 0.5f, 0}));
+    Rigidbody* body = Body(ball, false);
+    Steps(world, 30);
+    body->Sleep();
+    ASSERT_TRUE(body->IsSleeping());
+    g_heard.clear();
+    constexpr int kSteps = 20;
+    Steps(world, kSteps);
+    auto count = [](const std::string& what) {
+        return std::count_if(g_heard.begin(), g_heard.end(), [&](const Heard& h) { return h.owner == "ball" && h.what == what; });
+    };
+    EXPECT_EQ(count("CollisionStay floor"), kSteps);
+    EXPECT_EQ(count("TriggerStay zone"), kSteps);
+    EXPECT_TRUE(body->IsSleeping());
+
+    ball->GetTransform().SetPosition({0, 10, 0});
+    Steps(world, 2);
+    EXPECT_EQ(count("CollisionExit floor"), 1);
+    EXPECT_EQ(count("TriggerExit zone"), 1);
+}
+
 TEST_F(PhysicsContacts, CollisionDescribesTheOtherSide) {
     // Each side keeps its own last Enter.
     struct Keeper : Behaviour {
@@ -273,6 +301,21 @@ TEST_F(PhysicsContacts, TriggerMadeSolidEndsOneContactAndStartsTheOther) {
     block->IsTrigger = false;
     world.Step(0.02f);
     EXPECT_EQ(HeardBy("block"), (Lines{"TriggerEnter ball", "TriggerExit ball", "CollisionEnter ball"}));
+}
+
+// A collider that goes takes its ignore pairs with it, whichever side of
+// each pair it is on, and leaves the pairs of others alone.
+TEST(PhysicsIgnorePairs, AColliderThatGoesTakesItsPairsFromEitherSide) {
+    World world;
+    BoxCollider* boxes[4];
+    for (BoxCollider*& box : boxes) box = GameObject::Create("box")->AddComponent<BoxCollider>();
+    CollisionFilter filter;
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) filter.IgnorePair(*boxes[a], *boxes[b], true);
+    filter.Forget(*boxes[1]);
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            EXPECT_EQ(filter.PairIgnored(*boxes[b], *boxes[a]), a != 1 && b != 1) << a << " and " << b;
 }
 
 TEST_F(PhysicsContacts, IgnoredPairPassesThroughAndCanBeRestored) {

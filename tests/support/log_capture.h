@@ -33,9 +33,11 @@ public:
         return Has(Warnings(), fragments);
     }
     // True when some line of any level contains `fragment`.
-    bool Mentions(std::string_view fragment) const {
-        return std::any_of(_lines.begin(), _lines.end(),
-                           [&](const Line& line) { return line.text.find(fragment) != std::string::npos; });
+    bool Mentions(std::string_view fragment) const { return CountOf(fragment) > 0; }
+    // How many lines of any level contain `fragment`.
+    std::ptrdiff_t CountOf(std::string_view fragment) const {
+        return std::count_if(_lines.begin(), _lines.end(),
+                             [&](const Line& line) { return line.text.find(fragment) != std::string::npos; });
     }
 
 private:

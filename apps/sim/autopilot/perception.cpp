@@ -87,6 +87,7 @@ void Perception::FindLevelObjects() {
     _winZone = Engine::GameObject::Find("WinVolume");
     _walker = Kit::KitPlayer::Current() ? Kit::KitPlayer::Current()->GetComponent<Kit::KitWalker>() : nullptr;
     _eyeHeight = 0;
+    _registry = Kit::KitNpcRegistry::Instance();
     if (Engine::GameObject* pickups = Engine::GameObject::Find("Pickups"))
         for (Engine::GameObject* child : pickups->Children()) {
             const bool health = child->Name() == "Health";
@@ -118,7 +119,7 @@ void Perception::SeeGoal(Sight& sight) const {
 }
 
 void Perception::SeeZombies(Sight& sight) const {
-    Kit::KitNpcRegistry* registry = Kit::KitNpcRegistry::Instance();
+    const Kit::KitNpcRegistry* registry = _registry.Get();
     if (!registry) return;
     for (const Kit::KitNpc* npc : registry->Npcs()) {
         const Engine::Vec3 head = HeadOf(*npc);

@@ -10,6 +10,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/kit/kit_walker.h"
+#include "platform/kit/kit_npc_registry.h"
 
 #include <optional>
 #include <vector>
@@ -75,6 +76,7 @@ private:
     Engine::Ref<Engine::GameObject> _winZone;
     Engine::Ref<Kit::KitWalker> _walker;
     float _eyeHeight = 0;  // the highest the eyes have been this level
+    Engine::Ref<Kit::KitNpcRegistry> _registry;
 };
 
 }  // namespace Pilot
