@@ -61,6 +61,37 @@ void BM_ZombieAnimationAndAudio(benchmark::State& state) {
 }
 BENCHMARK(BM_ZombieAnimationAndAudio)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
 
+// The oldest of N animated zombies switched off and on again, as a pooled
+// zombie leaves and rejoins: its animator and clip player leave the
+// animation lists and join them again.
+void BM_AnimatedJoinAndLeave(benchmark::State& state) {
+    using namespace Engine;
+    Log::SetEnabled(false);
+    World world;
+    auto controller = AnimatorController::FromJson(Controller, "bench");
+    Animator* oldestAnimator = nullptr;
+    Animation* oldestAnimation = nullptr;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        GameObject* zombie = GameObject::Create("zombie");
+        auto* animator = zombie->AddComponent<Animator>();
+        animator->SetController(controller);
+        auto* animation = zombie->AddComponent<Animation>();
+        if (!oldestAnimator) {
+            oldestAnimator = animator;
+            oldestAnimation = animation;
+        }
+    }
+    world.Step(1.0f / 60);
+    for (auto _ : state) {
+        oldestAnimator->SetEnabled(false);
+        oldestAnimation->SetEnabled(false);
+        oldestAnimator->SetEnabled(true);
+        oldestAnimation->SetEnabled(true);
+    }
+    Log::SetEnabled(true);
+}
+BENCHMARK(BM_AnimatedJoinAndLeave)->Arg(50)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
 // A parameter written by name, as AI code does for every zombie each frame,
 // in a controller with a dozen parameters.
 void BM_AnimatorParameterByName(benchmark::State& state) {

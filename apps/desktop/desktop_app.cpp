@@ -9,6 +9,7 @@
 #include "apps/desktop/help_overlay.h"
 #include "apps/desktop/input_feed.h"
 #include "apps/desktop/key_map.h"
+#include "apps/desktop/level_ender.h"
 #include "apps/desktop/scene_check.h"
 #include "apps/desktop/scene_renderer.h"
 #include "apps/desktop/screenshot.h"
@@ -104,6 +105,7 @@ public:
         if (!StartScene()) return 1;
         int result = Loop();
         LogFrameRate();
+        _levelEnder.ReportUnused();
         Engine::Application::Quit();  // OnApplicationQuit, once, however the loop ended
         // Like a phone app closed by its player, what was set is kept.
         Engine::Prefs::Save();
@@ -159,6 +161,7 @@ private:
         _audio.SetPaused(false);
         UpdateScreen();
         _world.Step(seconds);
+        _levelEnder.AfterFrame();
         if (first) _lifecycle.Start(_window.IsOutOfSight());
         if (Engine::Application::IsQuitting()) return false;
         const Engine::AudioSystem& sound = Engine::AudioSystem::Current();
@@ -243,6 +246,7 @@ private:
     AppLifecycle _lifecycle;
     FramePacer _pacer;
     HelpOverlay _help;
+    LevelEnder _levelEnder{_options.end};
     std::vector<Engine::AudioVoice> _voices;  // this frame's, storage kept
     std::uint64_t _settingsRevision = ~std::uint64_t{0};
     double _started = SecondsNow();

@@ -42,8 +42,16 @@ std::optional<std::string> ReadNumber(const std::string& option, const std::stri
 }
 
 struct RawOptions {
-    std::string frames, seed, width, height;
+    std::string frames, seed, width, height, end;
 };
+
+std::optional<std::string> ReadLevelEnd(const std::string& text, LevelEnd& out) {
+    if (text == "won" || text == "lost") {
+        out = text == "won" ? LevelEnd::Won : LevelEnd::Lost;
+        return std::nullopt;
+    }
+    return BadOption("--end", fmt::format("'{}' is neither won nor lost", text));
+}
 
 std::optional<std::string> Convert(const RawOptions& raw, DesktopOptions& options) {
     constexpr int kIntMax = std::numeric_limits<int>::max();
@@ -53,6 +61,8 @@ std::optional<std::string> Convert(const RawOptions& raw, DesktopOptions& option
         if (auto error = ReadNumber("--width", raw.width, 1, kMaxWindowSide, options.width)) return error;
     if (!raw.height.empty())
         if (auto error = ReadNumber("--height", raw.height, 1, kMaxWindowSide, options.height)) return error;
+    if (!raw.end.empty())
+        if (auto error = ReadLevelEnd(raw.end, options.end)) return error;
     if (!raw.seed.empty()) {
         std::uint64_t seed = 0;
         if (auto error = ReadNumber<std::uint64_t>("--seed", raw.seed, 0, std::numeric_limits<std::uint64_t>::max(), seed))
@@ -82,6 +92,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     RawOptions raw;
     CLI::App app{"zombie: the desktop game"};
     app.add_option("--scene", options.scene, "Scene to start in (default: the first of the scene list)");
+    app.add_option("--end", raw.end, "won or lost: end the level as soon as it runs, as its win or its loss would");
     app.add_option("--screenshot", options.screenshot, "Write a PNG of the window after --frames frames (default 1), then exit");
     app.add_option("--frames", raw.frames, "Frames to run, then exit (default: until the window closes)");
     app.add_option("--data-dir", options.dataDir, "Folder of the saved preferences (default: the user's data folder)");

@@ -10,8 +10,12 @@ namespace Desktop {
 // Exit code of a bad option or value (the problem is told on one line).
 inline constexpr int kExitBadOption = 2;
 
+// --end: a level that runs is ended at once, as won or as lost.
+enum class LevelEnd { None, Won, Lost };
+
 struct DesktopOptions {
     std::string scene;       // empty: the first scene of the list
+    LevelEnd end = LevelEnd::None;
     std::string screenshot;  // a PNG of the last frame, written as the game exits
     int frames = 0;          // frames to run before exiting; 0 runs until closed (1 with a screenshot)
     std::string dataDir;     // empty: the user's data folder

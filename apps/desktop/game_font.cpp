@@ -23,14 +23,17 @@ void GameFont::DrawLine(ImDrawList& list, std::string_view line, float left, flo
     float ascender = font->Ascender(size), descender = font->Descender(size);
     float baseline = top + (lineHeight - (ascender - descender)) * 0.5f + ascender;
     float pen = left;
+    char32_t previous = 0;
     for (std::size_t at = 0; at < line.size();) {
         char32_t code = Engine::TextMetrics::NextCode(line, at);
+        pen += Engine::TextMetrics::Kerning(previous, code, size);
+        previous = code;
         const GlyphAtlas::Glyph& glyph = _atlas->Find(code, size);
         if (glyph.width > 0) {
             float scale = size / static_cast<float>(glyph.size);
             ImVec2 low{pen + glyph.left * scale, baseline - glyph.top * scale};
             ImVec2 high{low.x + glyph.width * scale, low.y + glyph.height * scale};
-            list.AddImage(_atlas->Texture(), low, high, glyph.uvMin, glyph.uvMax, color);
+            list.AddImage(glyph.texture, low, high, glyph.uvMin, glyph.uvMax, color);
         }
         pen += Engine::TextMetrics::GlyphWidth(code, size);  // as the layout measures it
     }

@@ -123,7 +123,27 @@ void AI::ShowDebugGizmos() {
 
 // ---- lifecycle ----
 
-void AI::Awake() { ChooseBodyModel(); }
+void AI::Awake() {
+    ChooseBodyModel();
+    ReserveRoutines();
+}
+
+// Room in the routine free lists for every routine this zombie may run at
+// once, so a horde whose bites and turns happen to line up allocates nothing.
+void AI::ReserveRoutines() {
+    static const RoutineFrames::Budget budget = RoutineFrames::Measure([this] {
+        [[maybe_unused]] Routine made[] = {
+            StandWatch(), Patrol(), AttackTarget(), Shoot(), TargetSpottedReaction(), NPCHit(), HitReaction(),
+            Dying(), PlayFootSteps(), UpdateModelYaw(), RotateTowards({}, 0, 0, false)};
+    });
+    RoutineFrames::Reserve(budget);
+    _routineBudget = &budget;
+}
+
+void AI::OnDestroy() {
+    if (_routineBudget) RoutineFrames::Release(*_routineBudget);
+    _routineBudget = nullptr;
+}
 
 // One of the two body models, at even odds.
 void AI::ChooseBodyModel() {

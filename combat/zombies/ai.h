@@ -133,6 +133,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    void OnDestroy() override;
 
     void SpawnNPC() override;
     void GoToPosition(Engine::Vec3 position, bool runToPos) override;
@@ -180,6 +181,7 @@ private:
     Engine::Routine RotateTowards(Engine::Vec3 position, float rotationSpeed, float turnTimer, bool attacking);
 
     void ChooseBodyModel();
+    void ReserveRoutines();
     bool Complete();
     void MakeVoices();
     void FindPlayer();
@@ -218,6 +220,7 @@ private:
     Engine::NavMeshAgent* _agent = nullptr;
     Kit::KitNpcAttack* _attack = nullptr;
     Kit::KitPlayer* _player = nullptr;
+    const Engine::RoutineFrames::Budget* _routineBudget = nullptr;  // room reserved for its routines
     Kit::KitWalker* _walker = nullptr;
     CharacterDamage* _damage = nullptr;
     Engine::Animation* _clips = nullptr;

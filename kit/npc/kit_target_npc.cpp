@@ -193,18 +193,9 @@ void KitTargetNpcBody::ApplyDamage(float damage, Vec3, Vec3, Transform*, bool, b
     if (auto* npc = GetComponent<KitTargetNpc>()) npc->Die();
 }
 
-void KitTargetNpcPart::Fields(FieldVisitor& v) { ZS_FIELD(v, damageMultiplier); }
+KitCharacterTarget* KitTargetNpcPart::Body() const { return GetGameObject().GetComponentInParent<KitTargetNpcBody>(); }
 
-void KitTargetNpcPart::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, Transform* attacker, bool isPlayer,
-                                   bool isExplosion) {
-    auto* body = GetGameObject().GetComponentInParent<KitTargetNpcBody>();
-    if (!body) {
-        Log::Warning("KitTargetNpcPart on '{}' belongs to no KitTargetNpcBody; the hit is ignored", Name());
-        return;
-    }
-    body->ApplyDamage(isPlayer ? damage * damageMultiplier : damage, attackDir, attackerPos, attacker, isPlayer,
-                      isExplosion, GetComponent<Rigidbody>(), 0);
-}
+Rigidbody* KitTargetNpcPart::HitBody() const { return GetComponent<Rigidbody>(); }
 
 ZS_REGISTER_COMPONENT(KitTargetNpc);
 ZS_REGISTER_COMPONENT(KitTargetNpcBody);

@@ -40,18 +40,7 @@ void KitTargetDummy::Stand(bool up) {
     GetTransform().SetLocalEulerAngles({up ? 0.0f : -75.0f, angles.y, 0});
 }
 
-void KitDummyPart::Fields(FieldVisitor& v) { ZS_FIELD(v, damageMultiplier); }
-
-void KitDummyPart::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, Transform* attacker, bool isPlayer,
-                               bool isExplosion) {
-    auto* dummy = GetComponentInParent<KitTargetDummy>();
-    if (!dummy) {
-        Log::Warning("KitDummyPart on '{}' has no KitTargetDummy above it", Name());
-        return;
-    }
-    dummy->ApplyDamage(isPlayer ? damage * damageMultiplier : damage, attackDir, attackerPos, attacker, isPlayer,
-                       isExplosion, nullptr, 0);
-}
+KitCharacterTarget* KitDummyPart::Body() const { return GetComponentInParent<KitTargetDummy>(); }
 
 ZS_REGISTER_COMPONENT(KitTargetDummy);
 ZS_REGISTER_COMPONENT(KitDummyPart);

@@ -8,6 +8,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,6 +124,7 @@ private:
     std::vector<std::string> _warned;  // settings found missing, logged once
     // Settings the curves wrote last step, so they can be zeroed once their clips stop.
     std::vector<std::pair<std::string, std::string>> _driven;
+    std::size_t _stepSlot = SIZE_MAX;  // its place in the animation system's list
 };
 
 }  // namespace Engine

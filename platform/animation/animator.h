@@ -12,6 +12,7 @@
 #include "platform/asset_ref.h"
 #include "platform/engine/component.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -107,6 +108,7 @@ private:
     bool _entryPending = false;
     float _normalizedTime = 0;
     mutable std::set<std::string, std::less<>> _warned;  // names already logged
+    std::size_t _stepSlot = SIZE_MAX;  // its place in the animation system's list
 };
 
 }  // namespace Engine

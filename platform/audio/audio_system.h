@@ -8,6 +8,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -92,6 +93,12 @@ private:
     const Voice* MainVoice(const AudioSource& source) const;
     void AddListener(AudioListener& listener);
     void RemoveListener(AudioListener& listener);
+    // Each enabled source keeps room for a few voices, so a sound started in a
+    // steady frame allocates nothing however many sources play at once.
+    void SourceEnabled();
+    void SourceDisabled() {
+        if (_enabledSources > 0) --_enabledSources;
+    }
 
     AudioVoice Describe(const Voice& voice) const;
     bool Advance(Voice& voice, double seconds);  // false once it has ended
@@ -99,6 +106,7 @@ private:
     std::vector<Voice> _voices;
     std::vector<AudioListener*> _listeners;
     std::uint64_t _nextId = 1;
+    std::size_t _enabledSources = 0;
 };
 
 }  // namespace Engine

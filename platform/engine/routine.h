@@ -10,8 +10,10 @@
 // only the component does not. A routine that waits on another resumes when
 // that one ends, finished or stopped.
 
+#include <array>
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -45,9 +47,49 @@ struct RoutineState {
 
 // Routine frames and their states come from size-class free lists that keep
 // freed blocks, so routines started in a steady frame allocate nothing.
+// An owner that runs several routines at once (a zombie) reserves room for
+// them when it is made, so a crowd reaching a new peak of routines running
+// together still allocates nothing.
 namespace RoutineFrames {
 void* Allocate(std::size_t size);
 void Free(void* memory, std::size_t size) noexcept;
+
+inline constexpr std::size_t kSizeClasses = 32;  // blocks of 64 bytes up to 2 KiB; larger ones go to the heap
+
+// The blocks one owner's routines take at most at once, per size class.
+struct Budget {
+    std::array<std::uint16_t, kSizeClasses> blocks{};
+};
+
+// While one lives, every frame and state allocated is also counted into `budget`.
+class Measuring {
+public:
+    explicit Measuring(Budget& budget);
+    ~Measuring();
+    Measuring(const Measuring&) = delete;
+    Measuring& operator=(const Measuring&) = delete;
+
+private:
+    Budget* _outer;
+};
+
+// What `make` allocates: it makes each routine the owner may hold at once,
+// unstarted, and drops them (an unstarted routine runs nothing).
+template <class F>
+Budget Measure(F&& make) {
+    Budget budget;
+    {
+        Measuring measuring(budget);
+        make();
+    }
+    return budget;
+}
+
+// Room for one more owner: blocks released by owners gone are taken first,
+// then new ones made now. Release hands the room on to the next owner; the
+// lists never shrink, so they stay at the most owners alive at once.
+void Reserve(const Budget& budget);
+void Release(const Budget& budget);
 
 template <class T>
 struct Allocator {

@@ -33,6 +33,22 @@ public:
                              Engine::Rigidbody* hitBody, float bodyForce) = 0;
 };
 
+// The kit's own parts (a dummy's, its small NPC's): each scales the player's
+// damage by its multiplier and hands every hit on to the whole-body receiver
+// above it, or warns and drops the hit when there is none.
+class KitScaledBodyPart : public KitBodyPartTarget {
+public:
+    float damageMultiplier = 1;  // on the player's damage only
+
+    void Fields(Engine::FieldVisitor& v) override;
+    void ApplyDamage(float damage, Engine::Vec3 attackDir, Engine::Vec3 attackerPos, Engine::Transform* attacker,
+                     bool isPlayer, bool isExplosion) final;
+
+protected:
+    virtual KitCharacterTarget* Body() const = 0;                     // none when missing
+    virtual Engine::Rigidbody* HitBody() const { return nullptr; }  // what the body's fall may push
+};
+
 // Hands a hit to whatever receiver the struck collider's object belongs to:
 // its body part, else the whole-body receiver on it or above it. False when
 // nothing there takes damage.

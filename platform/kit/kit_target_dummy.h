@@ -32,15 +32,10 @@ private:
     float _downFor = -1;
 };
 
-class KitDummyPart final : public KitBodyPartTarget {
+class KitDummyPart final : public KitScaledBodyPart {
     ZS_COMPONENT(KitDummyPart)
-public:
-    // The player's damage on this part is multiplied by this.
-    float damageMultiplier = 1;
-
-    void Fields(Engine::FieldVisitor& v) override;
-    void ApplyDamage(float damage, Engine::Vec3 attackDir, Engine::Vec3 attackerPos, Engine::Transform* attacker,
-                     bool isPlayer, bool isExplosion) override;
+protected:
+    KitCharacterTarget* Body() const override;
 };
 
 }  // namespace Kit

@@ -74,13 +74,11 @@ private:
     bool _lastExplosion = false;
 };
 
-class KitTargetNpcPart final : public KitBodyPartTarget {
+class KitTargetNpcPart final : public KitScaledBodyPart {
     ZS_COMPONENT(KitTargetNpcPart)
-public:
-    float damageMultiplier = 1;  // on the player's damage only
-    void Fields(Engine::FieldVisitor& v) override;
-    void ApplyDamage(float damage, Engine::Vec3 attackDir, Engine::Vec3 attackerPos, Engine::Transform* attacker,
-                     bool isPlayer, bool isExplosion) override;
+protected:
+    KitCharacterTarget* Body() const override;
+    Engine::Rigidbody* HitBody() const override;  // the part's own, pushed as the NPC falls
 };
 
 }  // namespace Kit

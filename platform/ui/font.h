@@ -4,7 +4,8 @@
 // line that fits in the layout fits on the screen.
 //
 // A font size is the em size in pixels. Advances are unhinted and scale
-// linearly with the size; there is no kerning, in measuring or in drawing.
+// linearly with the size; pairs the font's kerning table lists move closer
+// or apart by its value, in measuring and in drawing alike.
 
 #include <cstdint>
 #include <filesystem>
@@ -43,6 +44,9 @@ public:
 
     const std::filesystem::path& File() const { return _file; }
     float Advance(char32_t code, float pixelSize) const;
+    // The pen's shift from `left` to `right` drawn next to it (negative:
+    // closer), from the face's kerning table; 0 when it has none.
+    float Kerning(char32_t left, char32_t right, float pixelSize) const;
     // Above the baseline (positive) and below it (negative), at a size.
     float Ascender(float pixelSize) const;
     float Descender(float pixelSize) const;
@@ -58,6 +62,8 @@ private:
     float _unitsPerEm = 1000;
     float _ascender = 0.8f, _descender = -0.2f;  // in ems
     mutable std::unordered_map<char32_t, float> _advances;  // in ems, filled as glyphs are measured
+    bool _kerned = false;                                    // the face has a kerning table
+    mutable std::unordered_map<std::uint64_t, float> _kerning;  // in ems by pair, filled as pairs are measured
     mutable int _renderedSize = 0;
 };
 

@@ -2,7 +2,8 @@
 // Text elements and their shadow and outline effects.
 //
 // Layout measures glyphs with the game's font (platform/ui/font.h), the
-// one the renderer draws with, so both fit text into a box alike. Before a
+// one the renderer draws with, kerning included, so both fit text into a
+// box alike. Before a
 // font is loaded, or without one, it estimates: a CJK glyph 1 em wide,
 // other glyphs 0.55 em. A line is LineSpacing × 1.15 em high. Lines wrap at
 // spaces, or between any two CJK glyphs, and at '\n'.
@@ -32,6 +33,9 @@ std::vector<std::string> WrapLines(std::string_view text, float fontSize, float 
 float LineWidth(std::string_view line, float fontSize);
 // The width of one glyph, as LineWidth counts it.
 float GlyphWidth(char32_t code, float fontSize);
+// The font's kerning from `left` to `right` next to it, as LineWidth counts
+// it between two glyphs; 0 at a line's start (left 0) and without a font.
+float Kerning(char32_t left, char32_t right, float fontSize);
 // Decodes the UTF-8 sequence at `at` (a malformed byte reads as itself) and
 // moves `at` past it.
 char32_t NextCode(std::string_view text, std::size_t& at);

@@ -21,8 +21,8 @@ public:
     void AfterUpdate() override;
 
 private:
-    LiveList<Animator> _animators;
-    LiveList<Animation> _animations;
+    LiveList<Animator, &Animator::_stepSlot> _animators;
+    LiveList<Animation, &Animation::_stepSlot> _animations;
 };
 
 }  // namespace Engine

@@ -101,10 +101,14 @@ void AudioSource::PlayClipAtPoint(const AudioClipPtr& clip, const Vec3& position
 }
 
 void AudioSource::OnEnable() {
+    AudioSystem::Current().SourceEnabled();
     if (PlayOnAwake && Clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+    if (AudioSystem* system = FindSystem()) system->SourceDisabled();
+}
 
 void AudioListener::OnEnable() { AudioSystem::Current().AddListener(*this); }
 

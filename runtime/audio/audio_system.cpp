@@ -39,8 +39,13 @@ float Attenuation(float distance, const Rolloff& rolloff) {
 
 AudioSystem& AudioSystem::Current() { return World::Current().Get<AudioSystem>(); }
 
-// Room for a horde's footsteps and cries, so starting a sound in a steady frame allocates nothing.
 AudioSystem::AudioSystem() { _voices.reserve(64); }
+
+void AudioSystem::SourceEnabled() {
+    constexpr std::size_t kVoicesPerSource = 4;  // its clip and the one-shots still sounding
+    const std::size_t wanted = ++_enabledSources * kVoicesPerSource;
+    if (_voices.capacity() < wanted) _voices.reserve(std::max(wanted, _voices.capacity() * 2));
+}
 
 std::uint64_t AudioSystem::PlayAtPoint(const AudioClipPtr& clip, const Vec3& position,
                                        const AudioVoiceSettings& settings) {

@@ -1,58 +1,78 @@
 #pragma once
 // The components a subsystem steps, registered in OnEnable and removed in
-// OnDisable. A step may disable or add components (an animation event, a
-// completion callback), so removal during a walk only blanks the slot, and
-// an item switched off and on again within one walk gets its slot back
-// rather than a second one (it is stepped at most once).
+// OnDisable, in the order they joined. Each item remembers its slot (the
+// member `Slot`, which starts as LiveListNoSlot), so joining and leaving cost
+// no search however many items there are.
+//
+// A step may disable or add components (an animation event, a completion
+// callback), so leaving only blanks the slot; the blanks are swept out
+// between walks once they outnumber the rest, which keeps the order without
+// shifting the list on every removal. An item switched off and on again
+// before its blank is swept gets its slot back rather than a second one, so
+// within one walk it is stepped at most once.
 
-#include <algorithm>
 #include <cstddef>
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
 
-template <class T>
+inline constexpr std::size_t LiveListNoSlot = SIZE_MAX;
+
+template <class T, std::size_t T::*Slot>
 class LiveList {
 public:
     void Add(T* item) {
-        if (std::find(_items.begin(), _items.end(), item) != _items.end()) return;
-        auto blanked = std::find_if(_blanked.begin(), _blanked.end(), [&](const auto& b) { return b.first == item; });
-        if (blanked != _blanked.end()) {
-            _items[blanked->second] = item;
-            _blanked.erase(blanked);
+        std::size_t& slot = item->*Slot;
+        if (slot < _entries.size() && _entries[slot].owner == item) {
+            if (!_entries[slot].item) {
+                _entries[slot].item = item;
+                --_blanks;
+            }
             return;
         }
-        _items.push_back(item);
+        slot = _entries.size();
+        _entries.push_back({item, item});
     }
     void Remove(T* item) {
-        auto found = std::find(_items.begin(), _items.end(), item);
-        if (found == _items.end()) return;
-        if (_walking == 0) {
-            _items.erase(found);
-            return;
-        }
-        *found = nullptr;
-        _blanked.emplace_back(item, static_cast<std::size_t>(found - _items.begin()));
+        const std::size_t slot = item->*Slot;
+        if (slot >= _entries.size() || _entries[slot].item != item) return;
+        _entries[slot].item = nullptr;
+        ++_blanks;
+        if (_walking == 0) SweepIfSparse();
     }
     // Items added during the walk are visited in it too.
     template <class F>
     void ForEach(F&& visit) {
         ++_walking;
-        for (std::size_t i = 0; i < _items.size(); ++i)
-            if (T* item = _items[i]) visit(*item);
-        if (--_walking == 0) Compact();
+        for (std::size_t i = 0; i < _entries.size(); ++i)
+            if (T* item = _entries[i].item) visit(*item);
+        if (--_walking == 0) SweepIfSparse();
     }
-    std::size_t Size() const { return _items.size() - _blanked.size(); }
+    std::size_t Size() const { return _entries.size() - _blanks; }
 
 private:
-    void Compact() {
-        std::erase(_items, nullptr);
-        _blanked.clear();
+    struct Entry {
+        T* item;   // null: left, its blank not swept yet
+        T* owner;  // who the slot belongs to, so only it takes a blank back
+    };
+
+    // Never during a walk: the walk's index must keep pointing at the same slot.
+    void SweepIfSparse() {
+        constexpr std::size_t kFewBlanks = 32;
+        if (_blanks <= kFewBlanks || _blanks * 2 <= _entries.size()) return;
+        std::size_t kept = 0;
+        for (const Entry& entry : _entries) {
+            if (!entry.item) continue;
+            entry.item->*Slot = kept;
+            _entries[kept++] = entry;
+        }
+        _entries.resize(kept);
+        _blanks = 0;
     }
 
-    std::vector<T*> _items;
-    std::vector<std::pair<T*, std::size_t>> _blanked;  // removed during the walk, with their slots
+    std::vector<Entry> _entries;
+    std::size_t _blanks = 0;
     int _walking = 0;
 };
 

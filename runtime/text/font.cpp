@@ -46,6 +46,7 @@ std::shared_ptr<Font> Font::Open(const std::filesystem::path& file, int faceInde
     font->_unitsPerEm = static_cast<float>(face->units_per_EM);
     font->_ascender = static_cast<float>(face->ascender) / font->_unitsPerEm;
     font->_descender = static_cast<float>(face->descender) / font->_unitsPerEm;
+    font->_kerned = FT_HAS_KERNING(face);
     return font;
 }
 
@@ -64,6 +65,21 @@ float Font::Advance(char32_t code, float pixelSize) const {
         FT_UInt glyph = FT_Get_Char_Index(FaceOf(_face), code);
         if (FT_Get_Advance(FaceOf(_face), glyph, FT_LOAD_NO_SCALE, &units) != 0) units = 0;
         found = _advances.emplace(code, static_cast<float>(units) / _unitsPerEm).first;
+    }
+    return found->second * pixelSize;
+}
+
+float Font::Kerning(char32_t left, char32_t right, float pixelSize) const {
+    if (!_kerned) return 0;
+    const std::uint64_t pair = static_cast<std::uint64_t>(left) << 32 | right;
+    auto found = _kerning.find(pair);
+    if (found == _kerning.end()) {
+        FT_Face face = FaceOf(_face);
+        FT_Vector units{0, 0};
+        if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_UNSCALED,
+                           &units) != 0)
+            units.x = 0;
+        found = _kerning.emplace(pair, static_cast<float>(units.x) / _unitsPerEm).first;
     }
     return found->second * pixelSize;
 }

@@ -39,9 +39,10 @@ bool IsWide(char32_t c) {
 // glyph, or one space.
 struct Token {
     std::string_view text;
-    float width;
+    float width;  // kerning within it included
     bool space;
     bool word;  // a narrow run, which may need breaking by glyph
+    char32_t first, last;
 };
 
 std::vector<Token> Tokenise(std::string_view paragraph, float fontSize) {
@@ -54,9 +55,10 @@ std::vector<Token> Tokenise(std::string_view paragraph, float fontSize) {
         if (narrow && !tokens.empty() && tokens.back().word) {
             Token& run = tokens.back();
             run.text = paragraph.substr(run.text.data() - paragraph.data(), run.text.size() + glyph.bytes.size());
-            run.width += width;
+            run.width += Kerning(run.last, glyph.code, fontSize) + width;
+            run.last = glyph.code;
         } else {
-            tokens.push_back({glyph.bytes, width, space, narrow});
+            tokens.push_back({glyph.bytes, width, space, narrow, glyph.code, glyph.code});
         }
         at += glyph.bytes.size();
     }
@@ -71,18 +73,20 @@ public:
         if (token.space) {
             if (!_line.empty()) {
                 _pending += token.text;
-                _pendingWidth += token.width;
+                _pendingWidth += Kerning(_tail, token.first, _fontSize) + token.width;
+                _tail = token.last;
             }
             return;
         }
-        if (!_line.empty() && _lineWidth + _pendingWidth + token.width > _width + kSlack) Break();
+        if (!_line.empty() && _lineWidth + _pendingWidth + Joint(token) + token.width > _width + kSlack) Break();
         if (_line.empty() && token.word && token.width > _width + kSlack && token.text.size() > 1) {
             AddByGlyph(token.text);
             return;
         }
         _line += _pending;
         _line += token.text;
-        _lineWidth += _pendingWidth + token.width;
+        _lineWidth += _pendingWidth + Joint(token) + token.width;
+        _tail = token.last;
         _pending.clear();
         _pendingWidth = 0;
     }
@@ -90,9 +94,13 @@ public:
     void Finish() { _lines.push_back(std::move(_line)); }
 
 private:
+    // The kerning between what the line ends with and the token.
+    float Joint(const Token& token) const { return Kerning(_tail, token.first, _fontSize); }
+
     void Break() {
         _lines.push_back(std::exchange(_line, {}));
         _lineWidth = 0;
+        _tail = 0;
         _pending.clear();
         _pendingWidth = 0;
     }
@@ -100,7 +108,7 @@ private:
     void AddByGlyph(std::string_view word) {
         for (std::size_t at = 0; at < word.size();) {
             Glyph glyph = NextGlyph(word, at);
-            Add({glyph.bytes, GlyphWidth(glyph.code, _fontSize), false, false});
+            Add({glyph.bytes, GlyphWidth(glyph.code, _fontSize), false, false, glyph.code, glyph.code});
             at += glyph.bytes.size();
         }
     }
@@ -109,6 +117,7 @@ private:
     std::vector<std::string>& _lines;
     std::string _line, _pending;
     float _lineWidth = 0, _pendingWidth = 0;
+    char32_t _tail = 0;  // the last glyph of the line and its pending spaces
 };
 
 template <class F>
@@ -129,6 +138,11 @@ float GlyphWidth(char32_t code, float fontSize) {
     return fontSize * (IsWide(code) ? kWideGlyphEm : kNarrowGlyphEm);
 }
 
+float Kerning(char32_t left, char32_t right, float fontSize) {
+    const Font* font = Font::Game();
+    return font && left ? font->Kerning(left, right, fontSize) : 0;
+}
+
 char32_t NextCode(std::string_view text, std::size_t& at) {
     Glyph glyph = NextGlyph(text, at);
     at += glyph.bytes.size();
@@ -137,9 +151,11 @@ char32_t NextCode(std::string_view text, std::size_t& at) {
 
 float LineWidth(std::string_view line, float fontSize) {
     float width = 0;
+    char32_t previous = 0;
     for (std::size_t at = 0; at < line.size();) {
         Glyph glyph = NextGlyph(line, at);
-        width += GlyphWidth(glyph.code, fontSize);
+        width += Kerning(previous, glyph.code, fontSize) + GlyphWidth(glyph.code, fontSize);
+        previous = glyph.code;
         at += glyph.bytes.size();
     }
     return width;

@@ -1,6 +1,7 @@
 // A steady frame with hunting zombies makes no heap allocation: the sight
 // casts write into a kept buffer and the routines started on each pass (the
-// turn, the bite) reuse the frames of earlier ones.
+// turn, the bite) reuse the frames of earlier ones or the room each zombie
+// reserved when it was made.
 
 #include "bench/support/allocation_count.h"
 #include "zombie_fixture.h"
@@ -52,6 +53,17 @@ TEST_F(ZombieFrameTest, ZombiesTurningAndBitingAllocateNothing) {
     ASSERT_GT(bitesBefore, 0);
     EXPECT_EQ(AllocationsOver(6), 0u);
     EXPECT_GT(attack->Attacks(), bitesBefore + 2) << "it went on biting meanwhile";
+}
+
+// A crowd reaching the player together bites and turns together for the first
+// time: each zombie reserved room for its routines and voices when it was made.
+TEST_F(ZombieFrameTest, AHordeBitingTogetherForTheFirstTimeAllocatesNothing) {
+    MakeHunters(12, 20);
+    Run(3);  // the first look about, the alert and the first sight casts: they run in
+    auto* attack = hunters[0]->GetComponent<Kit::KitNpcAttack>();
+    ASSERT_EQ(attack->Attacks(), 0);
+    EXPECT_EQ(AllocationsOver(6), 0u);
+    EXPECT_GT(attack->Attacks(), 0) << "they reached the player and bit";
 }
 
 }  // namespace

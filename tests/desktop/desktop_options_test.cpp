@@ -16,7 +16,7 @@ Desktop::ParsedOptions Parse(std::initializer_list<const char*> arguments) {
 }
 
 TEST(DesktopOptionsTest, GoodOptionsAreRead) {
-    auto parsed = Parse({"--scene", "Sandbox", "--frames", "30", "--width", "800", "--height", "450", "--seed",
+    auto parsed = Parse({"--scene", "Sandbox", "--end", "lost", "--frames", "30", "--width", "800", "--height", "450", "--seed",
                          "18446744073709551615", "--fullscreen"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->scene, "Sandbox");
@@ -26,6 +26,9 @@ TEST(DesktopOptionsTest, GoodOptionsAreRead) {
     EXPECT_EQ(parsed.options->seed, 18446744073709551615u);
     EXPECT_TRUE(parsed.options->fullscreen);
     EXPECT_FALSE(parsed.options->hidden);
+    EXPECT_EQ(parsed.options->end, Desktop::LevelEnd::Lost);
+    EXPECT_EQ(Parse({"--end", "won"}).options->end, Desktop::LevelEnd::Won);
+    EXPECT_EQ(Parse({}).options->end, Desktop::LevelEnd::None);
     EXPECT_EQ(Parse({"--screenshot", "x.png"}).options->frames, 1);  // a screenshot alone takes one frame
 }
 
@@ -44,6 +47,8 @@ TEST(DesktopOptionsTest, BadOptionsAndValuesAreOneClearLine) {
         {{"--height", "-5"}, "zombie: --height: -5 is out of range (1..16384)"},
         {{"--seed", "-1"}, "zombie: --seed: '-1' is not a number"},
         {{"--frames"}, "zombie: --frames: needs a value"},
+        {{"--end", "draw"}, "zombie: --end: 'draw' is neither won nor lost"},
+        {{"--end", "Won"}, "zombie: --end: 'Won' is neither won nor lost"},
         {{"--bogus"}, "zombie: --bogus: unknown option (see --help)"},
         {{"Sandbox"}, "zombie: 'Sandbox': unexpected argument (see --help)"},
     };

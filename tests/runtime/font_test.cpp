@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace Engine;
 
 namespace {
@@ -41,6 +43,29 @@ TEST_F(GameFontTest, TheLayoutMeasuresWithTheFontOnceItIsLoaded) {
     EXPECT_EQ(TextMetrics::WrapLines("iiii iiii", 20, width).size(), 1u);
     Font::SetGame(nullptr);
     EXPECT_EQ(TextMetrics::WrapLines("iiii iiii", 20, width).size(), 2u);
+}
+
+// A face with a kerning table (DejaVu Sans, from fonts-dejavu-core): pairs
+// it lists sit closer than their advances, in the font, in a line's width
+// and in wrapping alike.
+TEST(FontKerningTest, AKernedPairIsMeasuredCloserThanItsAdvances) {
+    const std::filesystem::path file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is not installed";
+    std::string error;
+    std::shared_ptr<Font> font = Font::Open(file, 0, error);
+    ASSERT_TRUE(font) << error;
+    EXPECT_FLOAT_EQ(font->Kerning(U'A', U'V', 2048), -131);  // font units at one unit a pixel
+    EXPECT_FLOAT_EQ(font->Kerning(U'T', U'o', 20), -348.0f / 2048 * 20);
+    EXPECT_EQ(font->Kerning(U'H', U'H', 20), 0);  // a pair the table does not list
+    Font::SetGame(font);
+    const float advances = font->Advance(U'A', 20) + font->Advance(U'V', 20);
+    EXPECT_FLOAT_EQ(TextMetrics::LineWidth("AV", 20), advances + font->Kerning(U'A', U'V', 20));
+    // A line that fits exactly by its kerned width stays one line.
+    const char* text = "To AVA Wo";
+    const float width = TextMetrics::LineWidth(text, 20);
+    EXPECT_EQ(TextMetrics::WrapLines(text, 20, width).size(), 1u);
+    EXPECT_EQ(TextMetrics::WrapLines(text, 20, width - 0.5f).size(), 2u);
+    Font::SetGame(nullptr);
 }
 
 }  // namespace
