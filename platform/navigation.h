@@ -106,7 +106,7 @@ public:
     // velocities against fewer neighbours and straightens its path less
     // often, for agents far from anything that would see the difference.
     // A High agent packed among as many neighbours as it keeps refines its
-    // choice of velocity less finely.
+    // choice of velocity less finely and straightens its path less often.
     enum class Steering { High, Low };
     Steering ObstacleAvoidance = Steering::High;
 

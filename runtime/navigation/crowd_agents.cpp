@@ -101,8 +101,10 @@ dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent, bool crowded) {
         params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
         params.obstacleAvoidanceType = kLowAvoidance;
     } else if (crowded) {
-        // Its nearest neighbours stand well inside two thirds of the range.
+        // Its nearest neighbours stand well inside two thirds of the range,
+        // and they, not the mesh, decide its way until the press thins.
         params.collisionQueryRange = reach * 8;
+        params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
         params.obstacleAvoidanceType = kCrowdedAvoidance;
     }
     return params;
