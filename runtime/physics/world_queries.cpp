@@ -64,18 +64,22 @@ void NearestFirst(const std::vector<Found>& found, float length, std::vector<Ray
     });
 }
 
-// What a query's callback finds goes into this one buffer, kept for the next
-// query, so casts made every frame allocate nothing: room from the start for
-// a cast through a thousand zombies' parts; it grows only for a larger one.
-std::vector<Found>& FoundBuffer() {
-    thread_local std::vector<Found> found = [] {
-        std::vector<Found> made;
+// One buffer of each kind, kept for the next query, so casts made every
+// frame allocate nothing: room from the start for a cast through a hundred
+// zombies' parts; it grows only for a larger one.
+template <class T>
+std::vector<T>& KeptBuffer() {
+    thread_local std::vector<T> kept = [] {
+        std::vector<T> made;
         made.reserve(1024);
         return made;
     }();
-    found.clear();
-    return found;
+    kept.clear();
+    return kept;
 }
+
+// What a query's callback finds.
+std::vector<Found>& FoundBuffer() { return KeptBuffer<Found>(); }
 
 btVector3 WorldNormal(const btVector3& normal, const btCollisionObject* object, bool inWorldSpace) {
     return inWorldSpace ? normal : object->getWorldTransform().getBasis() * normal;
@@ -235,23 +239,13 @@ struct Candidate {
     const btCollisionObject* object;
 };
 
-std::vector<Candidate>& CandidateBuffer() {
-    thread_local std::vector<Candidate> candidates = [] {
-        std::vector<Candidate> made;
-        made.reserve(1024);
-        return made;
-    }();
-    candidates.clear();
-    return candidates;
-}
-
 // Bullet's sweep through the broadphase, with compounds cast child by child.
 // A first-hit sweep gathers the objects first and tries them nearest entry
 // first, so it stops at the first whose bounds lie past the nearest hit.
 struct SweepVisitor : btBroadphaseRayCallback {
     SweepVisitor(SweepCollector& c, const btConvexShape& s, const btTransform& a, const btTransform& b)
         : collector(c), shape(s), start(a), end(b), grow(s.getMargin(), s.getMargin(), s.getMargin()),
-          candidates(CandidateBuffer()) {
+          candidates(KeptBuffer<Candidate>()) {
         const btVector3 line = end.getOrigin() - start.getOrigin();
         const btVector3 direction = line.normalized();
         for (int i = 0; i < 3; ++i) {
