@@ -85,6 +85,7 @@ private:
     void ShowFatalHeadShot();
     void Place(PartType type, const Engine::Vec3& pivot, const Engine::Quat& rotation, float length);
     void MakeJoints();
+    void IgnoreOwnParts();
     // Whether this frame poses the body: always near the player or in view.
     bool PoseDue();
     bool FarAndUnseen() const;
