@@ -186,6 +186,12 @@ void ZombieBody::MakePart(GameObject& root, PartType type, std::uint32_t variant
     _parts[type] = part;
 }
 
+void ZombieBody::MakeSkins(GameObject& zombieTemplate) {
+    for (const ZombieBody* model : zombieTemplate.GetComponentsInChildren<ZombieBody>(true))
+        for (const std::string* recipe : {&model->skinTexture, &model->shirtTexture, &model->trousersTexture})
+            for (std::uint32_t variant = 0; variant < SkinVariants; ++variant) SkinTexture(*recipe, variant);
+}
+
 void ZombieBody::SetHeadShotEffect() {
     if (auto* location = _parts[Head]->GetComponent<LocationDamage>()) location->HeadShoteffect = headShotEffect.Get();
 }

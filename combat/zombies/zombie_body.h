@@ -61,6 +61,10 @@ public:
     void LateUpdate() override;
 
     Engine::GameObject* Part(PartType type) const { return _parts[type]; }
+    // Makes the skins and clothes of every body model under a zombie
+    // template in all their variants, so a level's first zombies do not
+    // make them in the middle of play.
+    static void MakeSkins(Engine::GameObject& zombieTemplate);
 
 private:
     struct Pose {
