@@ -218,7 +218,7 @@ void CharacterDamage::LateUpdate() {
 // still, it is laid to rest; a shot or a blast wakes it, and it settles
 // again afterwards.
 void CharacterDamage::SettleRagdoll() {
-    constexpr float kSettleAfter = 3;    // seconds down before it may rest
+    constexpr float kSettleAfter = 1.5f;  // seconds down before it may rest
     constexpr float kStillSpeed = 0.3f;  // metres a second: slower counts as lying still
     if (ragdollSettled) {
         if (std::all_of(bodies.begin(), bodies.end(), [](const Rigidbody* body) { return body->IsSleeping(); })) return;

@@ -153,7 +153,7 @@ TEST_F(ZombieBodyTest, ADeadBodyComesToRestAndAShotWakesIt) {
         Run(0.5f);
         zombie->GetTransform().Find(c.struck)->GetGameObject().GetComponent<LocationDamage>()->ApplyDamage(
             100, {0, 0, 1}, {c.x, 1.6f, 0}, &player->GetTransform(), true, false);
-        Run(4.5f);
+        Run(2.5f);
         auto bodies = zombie->GetComponentsInChildren<Rigidbody>();
         ASSERT_EQ(bodies.size(), 10u);
         std::vector<Vec3> rest;
