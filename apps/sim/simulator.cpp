@@ -7,6 +7,7 @@
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "platform/ui/font.h"
+#include "presentation/localisation/localise_text.h"
 
 #include <algorithm>
 #include <iostream>
@@ -14,6 +15,9 @@
 Simulator::Simulator(const SimOptions& options) : _dt(options.dt), _autopilot(options.seed, std::cout) {
     if (!options.dataDir.empty()) Engine::DataDir::SetPath(options.dataDir);
     Engine::Prefs::OpenDefault();
+    // Each simulator is a new start of the game: the language comes from this
+    // start's preferences and device, not from a simulator run before it.
+    Keelwork::Localisation::LocaliseText::ClearDictionaries();
     Engine::Random::Seed(options.seed);
     Engine::Font::LoadGameFont();  // the desktop's font, so texts lay out as they would there
     Engine::Time::SetFixedDeltaTime(std::min(_dt, 0.02f));

@@ -1,12 +1,20 @@
 // The autopilot plays a level through the player's inputs alone: it wins
-// level 1, says so in one line, plays a seed the same way every time and
-// walks (never jumps) from place to place.
+// level 1, says so in one line, plays a seed the same way every time, walks
+// (never jumps) from place to place and reloads behind cover.
 
 #include "apps/sim/simulator.h"
+#include "combat/zombies/zombie_body.h"
+#include "platform/camera.h"
+#include "platform/engine/game_object.h"
 #include "platform/data_dir.h"
 #include "platform/engine/transform.h"
+#include "platform/kit/kit_npc.h"
+#include "platform/kit/kit_npc_registry.h"
 #include "platform/kit/kit_player.h"
 #include "platform/kit/kit_walker.h"
+#include "platform/kit/kit_weapon.h"
+#include "platform/kit/kit_weapons.h"
+#include "platform/physics.h"
 #include "platform/prefs.h"
 
 #include "tests/support/temp_dir.h"
@@ -137,4 +145,61 @@ TEST_F(AutopilotTest, TheCommandRefusesWhatItCannotDo) {
         {"autopilot play 1\n", "1 zombie-sim: line 1 (autopilot play 1): no level ended within 1 s"},
     };
     for (const Case& c : cases) EXPECT_EQ(Run(c.script).rfind(c.starts, 0), 0u) << Run(c.script);
+}
+
+// Whether the level (walls, low cover, crates) hides every living zombie's
+// head from the player's eyes, checked with a line of sight as a player
+// would see it.
+bool LevelHidesTheZombies(const Engine::Vec3& eye) {
+    for (const Kit::KitNpc* npc : Kit::KitNpcRegistry::Instance()->Npcs()) {
+        const auto* body = npc->GetComponentInChildren<ZombieBody>();
+        const Engine::GameObject* head = body ? body->Part(ZombieBody::Head) : nullptr;
+        EXPECT_NE(head, nullptr) << npc->GetGameObject().Name() << " has no head";
+        if (!head) continue;
+        if (!Engine::Physics::Linecast(eye, head->GetTransform().Position(),
+                                       Engine::Layers::MaskOf(Engine::Layers::WorldCollision),
+                                       Engine::QueryTriggers::Ignore))
+            return false;
+    }
+    return true;
+}
+
+// By the north-west corner of level 3's hall, with an empty clip and two
+// zombies in plain view coming from the east, the autopilot goes where the
+// level stands between it and them before its reload ends.
+TEST_F(AutopilotTest, ReloadsWithTheLevelBetweenItAndTheZombiesItSaw) {
+    SelectLevel(3);
+    Simulator simulator(Options(1));
+    std::ostringstream out, err;
+    {
+        // The route's clean-up holds the waves and clears the field.
+        std::istringstream in("goto Level3\nseconds 1\ncall Checkpoints GameWon\nframes 2\n");
+        ASSERT_EQ(simulator.RunScript(in, out, err), 0) << err.str();
+    }
+    Kit::KitPlayer* player = Kit::KitPlayer::Current();
+    ASSERT_NE(player, nullptr);
+    player->GetComponent<Kit::KitWalker>()->Teleport({-9, 0.02f, 6});
+    {
+        std::istringstream in("look 90 0\nspawn-zombie 19 0 8 enemy1\nspawn-zombie 21 0 6 enemy2\nframes 2\n");
+        ASSERT_EQ(simulator.RunScript(in, out, err), 0) << err.str();
+    }
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_FALSE(LevelHidesTheZombies(camera->GetTransform().Position())) << "the zombies start in view";
+    Kit::KitWeapon* gun = player->Weapons()->CurrentWeapon();
+    gun->bulletsLeft = 0;
+    ASSERT_GT(gun->ammo, 0);
+
+    simulator.GetAutopilot().SetOn(true);
+    bool reloaded = false;
+    for (int frame = 0; frame < 60 * 15 && !reloaded; ++frame) {
+        const bool wasReloading = gun->reloading;
+        simulator.StepFrames(1);
+        reloaded = wasReloading && !gun->reloading;
+    }
+    ASSERT_TRUE(reloaded) << "no reload ended within 15 s";
+    EXPECT_GT(gun->bulletsLeft, 0);
+    EXPECT_EQ(Kit::KitNpcRegistry::Instance()->Npcs().size(), 2u) << "both zombies still coming";
+    EXPECT_TRUE(LevelHidesTheZombies(camera->GetTransform().Position()));
+    EXPECT_FALSE(player->IsDead());
 }

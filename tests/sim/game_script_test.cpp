@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -30,6 +31,15 @@ TEST_F(GameScriptTest, EachStartIsCountedAndSavedAtQuit) {
     EXPECT_EQ(disk->GetInt("TimesGamePlayed"), 2);
     EXPECT_EQ(disk->GetInt("TimesLevelsPlayed", -1), 0);
     EXPECT_EQ(disk->GetInt("TimesPlayedForRatingPrompt"), 2);
+}
+
+// Starts in one process (as the tests run) are still separate starts: a
+// language switched in one is not carried into a fresh folder's start.
+TEST_F(GameScriptTest, AFreshStartTakesTheGamesLanguageWhateverTheStartBeforeChose) {
+    ASSERT_EQ(Start("frames 2\nlanguage English\nframes 2\ntext Button.Ok\nquit\n").out, "OK\n");
+    Engine::Prefs::Close();
+    std::filesystem::remove(_data / "prefs.db");
+    EXPECT_EQ(Start("text Button.Ok\nquit\n").out, "确定\n");
 }
 
 // The child runs a script and then waits to be killed: what the pause saved

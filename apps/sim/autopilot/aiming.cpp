@@ -40,10 +40,10 @@ void Aiming::Shot() { _error = DrawError(_settings.correctedDegrees); }
 
 Engine::Vec2 Aiming::Wanted(const Sight& sight) const { return AnglesOf(_target.head - sight.eye) + _error; }
 
-bool Aiming::OnTarget(const Sight& sight) const {
+bool Aiming::OnTarget(const Sight& sight, float slack) const {
     if (!_engaged) return false;
     const Engine::Vec2 wanted = Wanted(sight);
-    return std::hypot(AngleDelta(sight.yaw, wanted.x), wanted.y - sight.pitch) < _settings.onTargetDegrees;
+    return std::hypot(AngleDelta(sight.yaw, wanted.x), wanted.y - sight.pitch) < std::max(slack, _settings.onTargetDegrees);
 }
 
 Engine::Vec2 Aiming::Turn(const Sight& sight, Engine::Vec2 wanted, float dt) const {

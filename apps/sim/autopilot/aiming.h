@@ -30,7 +30,8 @@ public:
     const SeenZombie* Target() const { return _engaged ? &_target : nullptr; }
     // Where the view should point (yaw, pitch), error included.
     Engine::Vec2 Wanted(const Sight& sight) const;
-    bool OnTarget(const Sight& sight) const;
+    // Whether the view is within `slack` degrees (or onTargetDegrees, if wider) of the aim.
+    bool OnTarget(const Sight& sight, float slack = 0) const;
     void Shot();
 
     // This frame's turn (degrees) from the view towards (yaw, pitch).

@@ -61,6 +61,7 @@ void Autopilot::Act(const Pilot::Intent& intent, float dt) {
     Press(KitAction::Reload, intent.reload);
     Hold(KitAction::Zoom, intent.zoom);
     Hold(KitAction::Sprint, intent.sprint && heading.has_value());
+    Hold(KitAction::Crouch, intent.crouch);
 }
 
 // The flat direction to walk: straight away from a zombie that is too

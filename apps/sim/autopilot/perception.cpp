@@ -31,7 +31,7 @@ constexpr float kStandInHeadHeight = 1.6f;
 
 Engine::Vec3 HeadOf(const Kit::KitNpc& npc) {
     const Engine::GameObject& root = npc.GetGameObject();
-    if (const auto* body = root.GetComponent<ZombieBody>())
+    if (const auto* body = npc.GetComponentInChildren<ZombieBody>())
         if (const Engine::GameObject* head = body->Part(ZombieBody::Head)) return head->GetTransform().Position();
     return root.GetTransform().Position() + Engine::Vec3{0, kStandInHeadHeight, 0};
 }
@@ -61,6 +61,7 @@ void Perception::Look(Sight& sight) {
     const Engine::Vec2 angles = AnglesOf(view.Forward());
     sight.yaw = angles.x;
     sight.pitch = angles.y;
+    SeeStance(sight);
     sight.health = std::clamp(player->hitPoints / std::max(player->maxHitPoints, 1.0f), 0.0f, 1.0f) * 100;
 
     const Kit::KitWeapons* weapons = player->Weapons();
@@ -84,12 +85,23 @@ void Perception::FindLevelObjects() {
     _route = LevelLogic::instance;
     _pickups.clear();
     _winZone = Engine::GameObject::Find("WinVolume");
+    _walker = Kit::KitPlayer::Current() ? Kit::KitPlayer::Current()->GetComponent<Kit::KitWalker>() : nullptr;
+    _eyeHeight = 0;
     _registry = Kit::KitNpcRegistry::Instance();
     if (Engine::GameObject* pickups = Engine::GameObject::Find("Pickups"))
         for (Engine::GameObject* child : pickups->Children()) {
             const bool health = child->Name() == "Health";
             if (health || child->Name() == "Ammunition") _pickups.push_back({child, health, false});
         }
+}
+
+// How high the eyes are, standing and crouched: a player knows their own height.
+void Perception::SeeStance(Sight& sight) {
+    const Kit::KitWalker* walker = _walker.Get();
+    const bool crouched = walker && walker->Crouching();
+    if (!crouched) _eyeHeight = std::max(_eyeHeight, sight.eye.y - sight.feet.y);
+    sight.eyeHeight = _eyeHeight;
+    sight.crouchDrop = walker ? walker->standHeight - walker->crouchHeight : 0;
 }
 
 // The arrow points to the active checkpoint; after the last one the green

@@ -3,11 +3,13 @@
 // screen. The view; the checkpoint the arrow points to (the green win zone
 // once the route is done); the zombies on screen with nothing in between;
 // the health bar and the ammunition counter of the HUD; the red flash of a
-// hit and the side it came from; the pick-ups seen so far and still lying.
+// hit and the side it came from; the pick-ups seen so far and still lying;
+// and, as any player knows, how high its own eyes are standing and crouched.
 
 #include "combat/level_rules/level_logic.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/kit/kit_walker.h"
 #include "platform/kit/kit_npc_registry.h"
 
 #include <optional>
@@ -31,6 +33,8 @@ struct Sight {
     Engine::Vec3 feet{0, 0, 0};
     float yaw = 0;    // degrees, as the camera looks (recoil included)
     float pitch = 0;
+    float eyeHeight = 0;   // metres above the feet, standing
+    float crouchDrop = 0;  // how far the eyes sink in a crouch
     float health = 0;  // 0..100, the health bar
     int clip = 0;
     int clipSize = 0;
@@ -59,6 +63,7 @@ private:
         bool seen = false;
     };
     void FindLevelObjects();
+    void SeeStance(Sight& sight);
     void SeeZombies(Sight& sight) const;
     void SeePickups(Sight& sight);
     void SeeGoal(Sight& sight) const;
@@ -69,6 +74,8 @@ private:
     Engine::Ref<LevelLogic> _route;  // the level the objects below belong to
     std::vector<Pickup> _pickups;
     Engine::Ref<Engine::GameObject> _winZone;
+    Engine::Ref<Kit::KitWalker> _walker;
+    float _eyeHeight = 0;  // the highest the eyes have been this level
     Engine::Ref<Kit::KitNpcRegistry> _registry;
 };
 

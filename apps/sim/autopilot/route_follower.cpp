@@ -1,5 +1,6 @@
 #include "apps/sim/autopilot/route_follower.h"
 
+#include "apps/sim/autopilot/ground.h"
 #include "platform/navigation.h"
 
 #include <cmath>
@@ -15,8 +16,6 @@ constexpr float kGoalMoved = 1;         // metres before a new path is needed at
 constexpr float kStuckSeconds = 1.2f;
 constexpr float kStuckDistance = 0.4f;
 constexpr float kSidestepSeconds = 0.7f;
-
-float FlatDistance(const Engine::Vec3& a, const Engine::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 }  // namespace
 
@@ -46,8 +45,7 @@ void RouteFollower::Plan(const Engine::Vec3& feet, const Engine::Vec3& goal, flo
     _next = 0;
     _corners.clear();
     Engine::NavMeshPath path;
-    const int walkable = Engine::NavMesh::AreaMask(Engine::NavMesh::GetAreaFromName("Walkable"));
-    if (Engine::NavMesh::CalculatePath(feet, goal, walkable, path) && !path.corners.empty()) _corners = path.corners;
+    if (Engine::NavMesh::CalculatePath(feet, goal, WalkableAreas(), path) && !path.corners.empty()) _corners = path.corners;
     // The first corner is where the walk starts.
     if (_corners.size() > 1) _next = 1;
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The ground as the autopilot walks it: distances over the floor, and the
+// navigation areas a player can walk.
+
+#include "platform/engine/math.h"
+#include "platform/navigation.h"
+
+#include <cmath>
+
+namespace Pilot {
+
+inline float FlatDistance(const Engine::Vec3& a, const Engine::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// The mask of the "Walkable" area, looked up once.
+inline int WalkableAreas() {
+    static const int mask = Engine::NavMesh::AreaMask(Engine::NavMesh::GetAreaFromName("Walkable"));
+    return mask;
+}
+
+}  // namespace Pilot
