@@ -212,12 +212,13 @@ void CharacterDamage::LateUpdate() {
     else if (ragdollActive && !ragdollState) SettleRagdoll();
 }
 
-// A jointed body on the ground never quite stops: its limbs keep trembling
-// a little, so it would twitch and keep the solver busy for its whole stay.
-// Once it has been down a while and lies nearly still, it is laid to rest;
-// a shot or a blast wakes it, and it settles again afterwards.
+// A body lying flat falls asleep by itself; one propped up on a limb may
+// keep rocking a little at its joints' limits, and would keep the solver
+// busy for its whole stay. Once it has been down a while and lies nearly
+// still, it is laid to rest; a shot or a blast wakes it, and it settles
+// again afterwards.
 void CharacterDamage::SettleRagdoll() {
-    constexpr float kSettleAfter = 3;    // seconds down before it may rest
+    constexpr float kSettleAfter = 1.5f;  // seconds down before it may rest
     constexpr float kStillSpeed = 0.3f;  // metres a second: slower counts as lying still
     if (ragdollSettled) {
         if (std::all_of(bodies.begin(), bodies.end(), [](const Rigidbody* body) { return body->IsSleeping(); })) return;

@@ -4,6 +4,7 @@
 #include "combat/level_rules/level_logic.h"
 #include "combat/level_rules/npc_escape_point.h"
 #include "combat/zombies/ai.h"
+#include "combat/zombies/zombie_body.h"
 #include "platform/engine/objects.h"
 #include "platform/kit/kit_activate_trigger.h"
 #include "platform/kit/kit_npc.h"
@@ -283,6 +284,7 @@ void LevelMapBuilder::BuildWaves(Engine::GameObject* root) const {
     const std::optional<float> speed = LevelZombieSpeed();
     for (const auto& type : _theme.ZombieTypes) {
         if (!type.Get()) continue;
+        ZombieBody::MakeSkins(*type.Get());
         if (!speed) {
             waves->npcTypes.emplace_back(type.Get());
             continue;

@@ -158,15 +158,23 @@ void ZombieBody::MakePart(GameObject& root, PartType type, std::uint32_t variant
     const std::string& recipe = skin ? skinTexture : plan.cloth == Cloth::Shirt ? shirtTexture : trousersTexture;
     if (auto texture = SkinTexture(recipe, variant)) renderer->Texture = texture;
 
+    // Limbs collide as the capsules they are drawn as: a square box standing
+    // in for one balances on an edge, tips, and is lifted back by its joint,
+    // so a dead body would never lie still.
     if (plan.shape == PrimitiveShape::Sphere)
         part->AddComponent<SphereCollider>();
+    else if (capsule)
+        part->AddComponent<CapsuleCollider>();
     else
-        part->AddComponent<BoxCollider>()->Size = capsule ? Vec3(1, 2, 1) : Vec3(1, 1, 1);
+        part->AddComponent<BoxCollider>();
     auto* body = part->AddComponent<Rigidbody>();
     body->SetMass(plan.mass);
     body->SetIsKinematic(true);
     body->SetDrag(0.1f);
     body->SetAngularDrag(0.6f);
+    // Settled limbs still turn a little on their joints (a thin limb turns
+    // fast for the little it moves): a dead body lying in place may sleep.
+    body->SetSleepThresholds(0.5f, 2.5f);
 
     auto* location = part->AddComponent<LocationDamage>();
     location->AIComponent = _ai;
@@ -176,6 +184,12 @@ void ZombieBody::MakePart(GameObject& root, PartType type, std::uint32_t variant
     if (plan.kind == Kind::Head) location->headShot = headShotSound;
     part->SetActive(true);
     _parts[type] = part;
+}
+
+void ZombieBody::MakeSkins(GameObject& zombieTemplate) {
+    for (const ZombieBody* model : zombieTemplate.GetComponentsInChildren<ZombieBody>(true))
+        for (const std::string* recipe : {&model->skinTexture, &model->shirtTexture, &model->trousersTexture})
+            for (std::uint32_t variant = 0; variant < SkinVariants; ++variant) SkinTexture(*recipe, variant);
 }
 
 void ZombieBody::SetHeadShotEffect() {
@@ -399,6 +413,7 @@ void ZombieBody::Place(PartType type, const Vec3& pivot, const Quat& rotation, f
 // pose the zombie died in.
 void ZombieBody::MakeJoints() {
     _jointed = true;
+    IgnoreOwnParts();
     auto join = [this](PartType child, PartType parent, bool hinge) {
         GameObject* part = _parts[child];
         Joint* joint = hinge ? static_cast<Joint*>(part->AddComponent<HingeJoint>())
@@ -412,6 +427,14 @@ void ZombieBody::MakeJoints() {
             hingeJoint->MinAngle = -100;
             hingeJoint->MaxAngle = 10;
         }
+        // Shoulders, hips and the neck twist about the bone and swing from
+        // there: with the twist across it, a limb could pitch only the twist's
+        // few degrees from the pose it died in, and lying flat would force it
+        // against that limit for as long as the body lay there.
+        if (auto* cone = dynamic_cast<ConeTwistJoint*>(joint)) {
+            cone->Axis = {0, 1, 0};
+            cone->SwingAxis = {1, 0, 0};
+        }
     };
     join(Head, Torso, false);
     join(UpperArmL, Torso, false);
@@ -422,4 +445,14 @@ void ZombieBody::MakeJoints() {
     join(LowerArmR, UpperArmR, true);
     join(LowerLegL, UpperLegL, true);
     join(LowerLegR, UpperLegR, true);
+}
+
+// A ragdoll's parts never touch each other: a forearm across the chest or
+// a thigh against the other would push against the joints holding them and
+// keep the body trembling. (The joints' own option covers only the pairs
+// they join.)
+void ZombieBody::IgnoreOwnParts() {
+    for (int a = 0; a < PartCount; ++a)
+        for (int b = a + 1; b < PartCount; ++b)
+            Physics::IgnoreCollision(*_parts[a]->GetComponent<Collider>(), *_parts[b]->GetComponent<Collider>());
 }

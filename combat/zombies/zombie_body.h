@@ -61,6 +61,10 @@ public:
     void LateUpdate() override;
 
     Engine::GameObject* Part(PartType type) const { return _parts[type]; }
+    // Makes the skins and clothes of every body model under a zombie
+    // template in all their variants, so a level's first zombies do not
+    // make them in the middle of play.
+    static void MakeSkins(Engine::GameObject& zombieTemplate);
 
 private:
     struct Pose {
@@ -85,6 +89,7 @@ private:
     void ShowFatalHeadShot();
     void Place(PartType type, const Engine::Vec3& pivot, const Engine::Quat& rotation, float length);
     void MakeJoints();
+    void IgnoreOwnParts();
     // Whether this frame poses the body: always near the player or in view.
     bool PoseDue();
     bool FarAndUnseen() const;

@@ -50,6 +50,12 @@ public:
                            ForceMode mode = ForceMode::Force);
     bool IsSleeping() const;
     void WakeUp();
+    // A body (with those it is joined or touching) falls asleep once every
+    // one of them has moved slower than these for two seconds: metres and
+    // radians a second.
+    float SleepSpeed() const { return _sleepSpeed; }
+    float SleepAngularSpeed() const { return _sleepAngularSpeed; }
+    void SetSleepThresholds(float speed, float angularSpeed);
     // Puts a dynamic body to sleep at once, as if it had lain still: it stays
     // where it is until a force, a push or a touching moving body wakes it.
     // Bodies joined to it must be put to sleep with it, or they wake it again.
@@ -68,6 +74,8 @@ private:
     bool _useGravity = true;
     float _drag = 0;
     float _angularDrag = 0.05f;
+    float _sleepSpeed = 0.8f;  // Bullet's own defaults
+    float _sleepAngularSpeed = 1;
     // Kept while there is no simulated body (inactive object) and across rebuilds.
     Vec3 _velocity{0, 0, 0};
     Vec3 _angularVelocity{0, 0, 0};

@@ -12,6 +12,9 @@ BulletWorld::BulletWorld(const CollisionFilter& filter) : _pairFilter(filter) {
     // Static objects update their bounds when we move them, not every step.
     _dynamics.setForceUpdateAllAabbs(false);
     _broadphase.m_deferedcollide = true;
+    // A body still for a second sleeps (Bullet waits two): dead bodies and
+    // dropped things stop costing the solver that much sooner.
+    gDeactivationTime = 1;
 }
 
 BulletWorld::~BulletWorld() = default;

@@ -87,6 +87,8 @@ std::unique_ptr<PhysicsObject> PhysicsObject::ForBody(btDiscreteDynamicsWorld& w
     info.m_startWorldTransform = ToBt(setup.pose);
     info.m_linearDamping = body.Drag();
     info.m_angularDamping = body.AngularDrag();
+    info.m_linearSleepingThreshold = body.SleepSpeed();
+    info.m_angularSleepingThreshold = body.SleepAngularSpeed();
     auto native = std::make_unique<btRigidBody>(info);
     native->setUserPointer(object.get());
     SetMotionFlags(*native, object->_motion, false);

@@ -70,6 +70,12 @@ void Rigidbody::SetAngularDrag(float drag) {
     if (btRigidBody* body = BodyOf(_object)) body->setDamping(_drag, _angularDrag);
 }
 
+void Rigidbody::SetSleepThresholds(float speed, float angularSpeed) {
+    _sleepSpeed = std::max(0.0f, speed);
+    _sleepAngularSpeed = std::max(0.0f, angularSpeed);
+    if (btRigidBody* body = BodyOf(_object)) body->setSleepingThresholds(_sleepSpeed, _sleepAngularSpeed);
+}
+
 Vec3 Rigidbody::Velocity() const {
     btRigidBody* body = BodyOf(_object);
     return body ? ToVec3(body->getLinearVelocity()) : _velocity;

@@ -8,6 +8,7 @@
 #include "zombie_fixture.h"
 
 #include <algorithm>
+#include <btBulletDynamicsCommon.h>
 
 using namespace ZombieTest;
 
@@ -135,31 +136,42 @@ TEST_F(ZombieBodyTest, ADeadZombieFallsAsAJointedRagdollAndRestsOnTheGround) {
     EXPECT_LT(glm::length(head->Position() - torso->Position()), neck + 0.15f) << "the neck holds";
 }
 
-// Jointed limbs on the ground tremble for ever; a body that has lain nearly
-// still for a while is laid to rest, so it neither twitches nor costs the
-// solver anything, and a later shot still moves it.
+// A dead body settles and falls asleep, whichever model and wherever the
+// killing shot struck: its limbs neither twitch nor cost the solver
+// anything while it lies there, and a later shot still moves it.
 TEST_F(ZombieBodyTest, ADeadBodyComesToRestAndAShotWakesIt) {
-    GameObject* zombie = FromTemplate("Zombies/enemy2", {0, 0, 3});
-    ASSERT_NE(zombie, nullptr);
-    Run(0.5f);
-    zombie->GetTransform().Find("Head")->GetGameObject().GetComponent<LocationDamage>()->ApplyDamage(
-        100, {0, 0, 1}, {0, 1.6f, 0}, &player->GetTransform(), true, false);
-    Run(6);
-    auto bodies = zombie->GetComponentsInChildren<Rigidbody>();
-    ASSERT_EQ(bodies.size(), 10u);
-    std::vector<Vec3> rest;
-    for (Rigidbody* body : bodies) {
-        EXPECT_TRUE(body->IsSleeping()) << body->Name();
-        rest.push_back(body->GetTransform().Position());
+    struct Case {
+        const char* model;
+        const char* struck;
+        float x;  // apart, clear of the guns the others dropped
+    };
+    for (const Case& c : {Case{"Zombies/enemy1", "Head", -6}, Case{"Zombies/enemy1", "Torso", -2},
+                          Case{"Zombies/enemy2", "Head", 2}, Case{"Zombies/enemy2", "Torso", 6}}) {
+        SCOPED_TRACE(std::string(c.model) + " shot in the " + c.struck);
+        GameObject* zombie = FromTemplate(c.model, {c.x, 0, 3});
+        ASSERT_NE(zombie, nullptr);
+        Run(0.5f);
+        zombie->GetTransform().Find(c.struck)->GetGameObject().GetComponent<LocationDamage>()->ApplyDamage(
+            100, {0, 0, 1}, {c.x, 1.6f, 0}, &player->GetTransform(), true, false);
+        Run(2.5f);
+        auto bodies = zombie->GetComponentsInChildren<Rigidbody>();
+        ASSERT_EQ(bodies.size(), 10u);
+        std::vector<Vec3> rest;
+        for (Rigidbody* body : bodies) {
+            EXPECT_TRUE(body->IsSleeping()) << body->Name();
+            rest.push_back(body->GetTransform().Position());
+        }
+        Run(2);
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            EXPECT_EQ(bodies[i]->GetTransform().Position(), rest[i]) << bodies[i]->Name() << " still moves";
+        Rigidbody* torso = zombie->GetTransform().Find("Torso")->GetGameObject().GetComponent<Rigidbody>();
+        const Vec3 lying = torso->GetTransform().Position();
+        torso->AddForce({0, 0, 200}, ForceMode::Impulse);
+        Run(0.2f);
+        EXPECT_GT(glm::length(torso->GetTransform().Position() - lying), 0.05f) << "the shot moved nothing";
+        Destroy(zombie);
+        Run(0.1f);
     }
-    Run(2);
-    for (std::size_t i = 0; i < bodies.size(); ++i)
-        EXPECT_EQ(bodies[i]->GetTransform().Position(), rest[i]) << bodies[i]->Name() << " still moves";
-    Rigidbody* torso = zombie->GetTransform().Find("Torso")->GetGameObject().GetComponent<Rigidbody>();
-    const Vec3 lying = torso->GetTransform().Position();
-    torso->AddForce({0, 0, 200}, ForceMode::Impulse);
-    Run(0.2f);
-    EXPECT_GT(glm::length(torso->GetTransform().Position() - lying), 0.05f) << "the shot moved nothing";
 }
 
 // A crawler lies with its head low, is hit where its head is drawn, and
@@ -244,3 +256,4 @@ TEST_F(ZombieBodyTest, AZombieWithoutAnAgentSaysSoOnceAndStaysPut) {
 }
 
 }  // namespace
+
