@@ -592,7 +592,7 @@ bool AI::MovePatrol(Vec3 waypoint) {
     return false;
 }
 
-float AI::FlatDistance(Vec3 point) const { return glm::length(Flat(point - GetTransform().Position())); }
+float AI::FlatDistance(Vec3 point) const { return Math::FlatDistance(point, GetTransform().Position()); }
 
 Routine AI::StandWatch() {
     Log::Info("Standing Watch");

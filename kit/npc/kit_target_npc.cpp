@@ -24,8 +24,6 @@ namespace {
 constexpr const char* kDieSound = "Sounds/Zombie_Die";
 constexpr const char* kAlertSound = "Sounds/Zombie_Alert";
 
-float FlatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
-
 }  // namespace
 
 void KitTargetNpc::Fields(FieldVisitor& v) {
@@ -122,7 +120,7 @@ void KitTargetNpc::Patrol() {
     _waypoint = std::clamp(_waypoint, 0, route->Count() - 1);
     GameObject* point = route->At(_waypoint);
     if (!point) return;
-    if (FlatDistance(point->GetTransform().Position(), GetTransform().Position()) < arriveDistance && route->Count() > 1) {
+    if (Math::FlatDistance(point->GetTransform().Position(), GetTransform().Position()) < arriveDistance && route->Count() > 1) {
         if (_waypoint + _step < 0 || _waypoint + _step >= route->Count()) _step = -_step;
         _waypoint += _step;
         point = route->At(_waypoint);

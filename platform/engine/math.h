@@ -2,6 +2,8 @@
 // Vector types and rotation helpers. The world is +Y up, +Z forward and
 // +X right; Euler angles are degrees, applied roll (Z), pitch (X), yaw (Y).
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -31,6 +33,8 @@ Quat LookRotation(const Vec3& forward, const Vec3& up = Up);
 // Floats are equal when their difference is below the larger of a millionth
 // of the larger magnitude and eight times the smallest positive float.
 bool Approximately(float a, float b);
+// Distance over the ground: the heights are left out.
+inline float FlatDistance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 }  // namespace Math
 }  // namespace Engine

@@ -97,8 +97,6 @@ TEST_F(LevelScriptTest, BadLevelCommandsStopTheScript) {
     }
 }
 
-}  // namespace
-
 // Stars follow the level's coins of the run against the level's own targets
 // (60, 120, 180 in level 1): two head shots pay 60, one star; each kill
 // scores 10; the win keeps the stars and the best score.
@@ -115,3 +113,5 @@ TEST_F(LevelScriptTest, TwoHeadShotKillsWinLevelOnesFirstStarAndABestScoreTheWin
     EXPECT_EQ(PrefAfter(run.out, 0, "P0.L1.SW"), "1") << run.out;
     EXPECT_EQ(PrefAfter(run.out, 0, "P0.L1.HS"), "20") << run.out;
 }
+
+}  // namespace

@@ -5,11 +5,10 @@
 #include "platform/engine/math.h"
 #include "platform/navigation.h"
 
-#include <cmath>
 
 namespace Pilot {
 
-inline float FlatDistance(const Engine::Vec3& a, const Engine::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+using Engine::Math::FlatDistance;
 
 // The mask of the "Walkable" area, looked up once.
 inline int WalkableAreas() {
